@@ -1,0 +1,12 @@
+#pragma once
+
+#include <wx/app.h>
+
+// The application: makes the value source current, creates the tip window,
+// reads the hover option and builds every screen.
+class VyxApp : public wxApp
+{
+public:
+    bool OnInit() override;
+    int OnExit() override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <wx/panel.h>
+
+class wxCheckBox;
+class wxStaticText;
+
+// The strip under the main frame's picture: the current page's hint and the
+// check box that switches tips on hover (kept in the option "ONMOVE").
+class HintPanel : public wxPanel
+{
+public:
+    explicit HintPanel(wxWindow* parent);
+
+    wxStaticText* GetLabel() const { return m_label; }
+    wxCheckBox* GetOnMoveCheck() const { return m_onMove; }
+
+private:
+    void OnMoveCheck(wxCommandEvent& event);
+
+    wxStaticText* m_label = nullptr;
+    wxCheckBox* m_onMove = nullptr;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "TipTargetBase.h"
+
+#include <wx/button.h>
+
+class wxMouseEvent;
+
+// A simulated push button with a tip key and a command.
+class TipButton : public wxButton, public TipTargetBase
+{
+public:
+    TipButton(wxWindow* parent, const wxString& label, const wxPoint& pos, const wxSize& size,
+              long style, const wxString& key, const wxString& command);
+
+    const wxString& GetKey() const { return key; }
+    const wxString& GetCommand() const { return command; }
+
+private:
+    void OnClick(wxCommandEvent& event);
+    void OnRightUp(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+
+    void ShowOwnTip();
+
+    wxString key;
+    wxString command;
+
+    wxDECLARE_EVENT_TABLE();
+};

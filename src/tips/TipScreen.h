@@ -1,0 +1,51 @@
+#pragma once
+
+#include "FrameSet.h"
+#include "TipTargetBase.h"
+
+#include <wx/bitmap.h>
+#include <wx/event.h>
+
+#include <vector>
+
+class wxCloseEvent;
+class wxMouseEvent;
+class wxPaintEvent;
+
+// What TipFrame and TipDialog share: a screen that paints its current page's
+// picture, lays the page's widgets over it, answers the mouse on the page's
+// hot areas and switches pages by name. W is wxFrame or wxDialog.
+template <class W>
+class TipScreen : public W, public TipTargetBase
+{
+public:
+    TipScreen(wxWindow* parent, long style);
+
+    bool AddSet(const FrameSet& page);
+
+    virtual void FitToPicture();
+    virtual bool DoAction(const wxString& action);
+
+    const FrameSet& GetCurrent() const { return current; }
+    const std::vector<FrameSet>& GetSets() const { return sets; }
+    const wxBitmap& GetPicture() const { return picture; }
+
+protected:
+    virtual void OnClick(wxMouseEvent& event);
+    virtual void OnMotion(wxMouseEvent& event);
+    virtual void OnPaint(wxPaintEvent& event);
+    virtual void OnClose(wxCloseEvent& event);
+
+    // The first hot area of the current page that holds the point, or none.
+    const TipRegion* HitRegion(wxPoint point) const;
+
+    std::vector<FrameSet> sets;
+    FrameSet current;
+    wxBitmap picture;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// Gives window the side of frame named by side (outer rectangles as the
+// toolkit reports them); a null window or an unknown side moves nothing.
+void PlaceWindowBeside(const wxWindow& frame, wxWindow* window, int side);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "sources_manager.h"
+
+#include <wx/string.h>
+
+class TipWindow;
+class wxWindow;
+
+// Second base of every tip-carrying widget and screen: shows and hides the
+// one tip window and makes a registered screen act on a command.
+class TipTargetBase
+{
+public:
+    TipTargetBase() = default;
+    virtual ~TipTargetBase() = default;
+
+    virtual bool ShowTip(wxWindow* owner, const wxString& key);
+    virtual bool HideTip();
+    virtual bool RunAction(const wxString& target, const wxString& action);
+
+    // Runs "target\action"; see SplitCommand.
+    void RunCommand(const wxString& command);
+
+protected:
+    sources_manager sources;
+
+private:
+    TipWindow* tipWindow = nullptr;
+};
+
+// A command's target and action: the text before the first backslash, and
+// the text from there to the second backslash or to the end.
+struct SplitCommandResult
+{
+    wxString target;
+    wxString action;
+};
+SplitCommandResult SplitCommand(const wxString& command);
+
+// The one tip window, set once at start-up.
+void SetTipWindow(TipWindow* window);
+TipWindow* GetTipWindow();
+
+// Whether tips follow the pointer. Written directly by start-up and by the
+// hint panel's check box.
+extern bool g_onMove;
+bool GetOnMove();

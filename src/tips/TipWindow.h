@@ -1,0 +1,32 @@
+#pragma once
+
+#include "sources_manager.h"
+
+#include <wx/frame.h>
+
+class wxStaticText;
+class wxMouseEvent;
+class wxFocusEvent;
+
+// The one floating window that shows tip texts beside the pointer.
+class TipWindow : public wxFrame
+{
+public:
+    explicit TipWindow(wxWindow* parent);
+
+    void ShowTip(wxWindow* owner, const wxString& key);
+
+    // Where the tip goes for a pointer at (mx, my), a tip of outer size
+    // (sw, sh) and a display of (dw, dh): 15 pixels beside the pointer,
+    // flipped to the other side near the right or bottom edge.
+    static wxPoint PlaceTip(wxPoint mouse, wxSize tip, wxSize display);
+
+private:
+    void OnMouseDown(wxMouseEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
+
+    int m_border = 0;
+    wxString m_key;
+    sources_manager m_sources;
+    wxStaticText* m_text = nullptr;
+};

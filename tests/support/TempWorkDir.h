@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+// A fresh temporary folder that is the working directory, HOME and
+// XDG_CONFIG_HOME while it lives; everything is put back and removed after.
+class TempWorkDir
+{
+public:
+    TempWorkDir();
+    ~TempWorkDir();
+    TempWorkDir(const TempWorkDir&) = delete;
+    TempWorkDir& operator=(const TempWorkDir&) = delete;
+
+    const std::string& path() const { return m_path; }
+    std::string configHome() const { return m_path + "/config"; }
+
+    // Writes raw bytes into a file relative to the folder.
+    void WriteFile(const std::string& name, const std::string& bytes) const;
+
+private:
+    std::string m_path;
+    std::string m_oldCwd;
+    std::string m_oldHome;
+    std::string m_oldXdg;
+    bool m_hadXdg = false;
+};
+
+// Fixture for tests that touch "lang.ini" or the option store.
+class TempWorkDirTest : public ::testing::Test
+{
+protected:
+    TempWorkDir dir;
+};
