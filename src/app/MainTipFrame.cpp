@@ -1,0 +1,69 @@
+#include "MainTipFrame.h"
+
+#include "HintPanel.h"
+#include "VYXHelp_about.h"
+
+#include <wx/icon.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
+
+#include "aaaa.xpm"
+
+wxBEGIN_EVENT_TABLE(MainTipFrame, TipFrame)
+    EVT_MENU(MainTipFrame::ID_MENU_EXIT, MainTipFrame::OnMenuExit)
+    EVT_MENU(MainTipFrame::ID_MENU_ABOUT, MainTipFrame::OnMenuAbout)
+wxEND_EVENT_TABLE()
+
+// Minimise and close, but neither resize nor maximise: the frame always has
+// its picture's size.
+MainTipFrame::MainTipFrame()
+    : TipFrame(nullptr, wxCAPTION | wxCLIP_CHILDREN | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX)
+{
+    SetIcon(wxICON(aaaa));
+    SetTitle(wxString::FromUTF8("Справка по Varnel adjustment program"));
+    hintPanel = new HintPanel(this);
+    about = new VYXHelp_about(this);
+
+    auto* menuBar = new wxMenuBar;
+    auto* fileMenu = new wxMenu;
+    fileMenu->Append(ID_MENU_EXIT, wxString::FromUTF8("Выйти"), wxString::FromUTF8("Выйти из программы"), wxITEM_NORMAL);
+    menuBar->Append(fileMenu, wxString::FromUTF8("Файл"));
+    auto* helpMenu = new wxMenu;
+    helpMenu->Append(ID_MENU_ABOUT, wxString::FromUTF8("О программе"), wxString::FromUTF8("О программе"), wxITEM_NORMAL);
+    menuBar->Append(helpMenu, wxString::FromUTF8("Справка"));
+    SetMenuBar(menuBar);
+}
+
+// The hint panel keeps its own height and lies under the picture, as wide as it.
+void MainTipFrame::FitToPicture()
+{
+    const wxSize pictureSize = picture.IsOk() ? picture.GetSize() : wxSize(0, 0);
+    const int panelHeight = hintPanel->GetSize().GetHeight();
+    int displayWidth = 0;
+    int displayHeight = 0;
+    wxDisplaySize(&displayWidth, &displayHeight);
+
+    hintPanel->SetSize(0, pictureSize.GetHeight(), pictureSize.GetWidth(), panelHeight);
+    SetClientSize(pictureSize.GetWidth(), pictureSize.GetHeight() + panelHeight);
+    if (pictureSize.GetWidth() < displayWidth && pictureSize.GetHeight() + panelHeight < displayHeight)
+        Centre(wxBOTH);
+    else
+        Move(0, 0);
+}
+
+bool MainTipFrame::DoAction(const wxString& action)
+{
+    const bool done = TipFrame::DoAction(action);
+    hintPanel->GetHintLabel()->SetLabel(current.hint);
+    return done;
+}
+
+void MainTipFrame::OnMenuExit(wxCommandEvent&)
+{
+    sources.destroy_windows();
+}
+
+void MainTipFrame::OnMenuAbout(wxCommandEvent&)
+{
+    about->Show(true);
+}

@@ -1,0 +1,39 @@
+#include "VyxApp.h"
+
+#include "ScreenCatalogue.h"
+#include "TipTargetBase.h"
+#include "TipWindow.h"
+#include "sources_core_tip.h"
+#include "sources_manager.h"
+
+wxIMPLEMENT_APP(VyxApp);
+
+VyxApp::VyxApp()
+{
+    // A failed toolkit check must never put a dialog in front of the user.
+    wxDISABLE_ASSERTS_IN_RELEASE_BUILD();
+}
+
+// The program takes no arguments: the toolkit sees only the program's name,
+// so no option of its own (a display, a fatal-warnings switch) can act.
+bool VyxApp::Initialize(int& argc, wxChar** argv)
+{
+    int programNameOnly = argc > 0 ? 1 : 0;
+    return wxApp::Initialize(programNameOnly, argv);
+}
+
+bool VyxApp::OnInit()
+{
+    // Lives for the whole run.
+    register_source(new sources_core_tip("lang.ini", wxString()));
+    sources_manager sources;
+    SetTipWindow(new TipWindow(nullptr));
+    g_onMove = sources.get_option_int("ONMOVE") != 0;
+    BuildScreens();
+    return true;
+}
+
+int VyxApp::OnExit()
+{
+    return 0;
+}

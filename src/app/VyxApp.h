@@ -7,6 +7,9 @@
 class VyxApp : public wxApp
 {
 public:
+    VyxApp();
+
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
 };

@@ -1,0 +1,79 @@
+#include "HintPanel.h"
+
+#include "ClassicColours.h"
+#include "TipFonts.h"
+#include "TipTargetBase.h"
+#include "sources_manager.h"
+
+#include <wx/checkbox.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+namespace {
+
+const char* const kOnMoveOption = "ONMOVE";
+
+wxWindowID LabelId()
+{
+    static const wxWindowID id = wxNewId();
+    return id;
+}
+
+wxWindowID CheckBoxId()
+{
+    static const wxWindowID id = wxNewId();
+    return id;
+}
+
+}
+
+HintPanel::HintPanel(wxWindow* parent)
+{
+    Create(parent, wxID_ANY, wxDefaultPosition, wxSize(220, 164), wxRAISED_BORDER | wxTAB_TRAVERSAL);
+    const wxColour background = GetClassicSysColour(COLOUR_INACTIVE_CAPTION_TEXT);
+    const wxColour text = GetClassicSysColour(COLOUR_HOT_LIGHT);
+    SetBackgroundColour(background);
+    SetFont(MakeArialBold(10));
+
+    auto* rows = new wxBoxSizer(wxVERTICAL);
+    auto* labelRow = new wxBoxSizer(wxHORIZONTAL);
+
+    // Keeps its size whatever the hint; the toolkit wraps the text at the
+    // label's width and cuts off what does not fit.
+    m_label = new wxStaticText(this, LabelId(), wxEmptyString, wxDefaultPosition, wxSize(300, 60),
+                               wxRAISED_BORDER | wxST_NO_AUTORESIZE, "HINT_LABEL_ID");
+    m_label->SetForegroundColour(text);
+    m_label->SetBackgroundColour(background);
+    m_label->SetFont(MakeArialBold(10));
+
+    // Only the flags that take effect: the toolkit rejects alignment beside
+    // wxEXPAND or along the sizer's own direction.
+    labelRow->Add(m_label, 1, wxALL | wxEXPAND, 0);
+    rows->Add(labelRow, 3, wxEXPAND, 0);
+
+    auto* checkRow = new wxBoxSizer(wxHORIZONTAL);
+    m_onMove = new wxCheckBox(this, CheckBoxId(),
+                              wxGetTranslation(wxString::FromUTF8("Показывать справку при наведении")),
+                              wxDefaultPosition, wxDefaultSize, wxRAISED_BORDER, wxDefaultValidator,
+                              "ID_ON_MOVE");
+    m_onMove->SetForegroundColour(text);
+    m_onMove->SetBackgroundColour(background);
+    checkRow->Add(m_onMove, 1, wxLEFT | wxALIGN_CENTER_VERTICAL, 10);
+    rows->Add(checkRow, 1, wxEXPAND, 0);
+
+    SetSizer(rows);
+    rows->SetSizeHints(this);
+
+    Bind(wxEVT_CHECKBOX, &HintPanel::OnMoveCheck, this, CheckBoxId());
+
+    m_onMove->SetValue(sources_manager().get_option_int(kOnMoveOption) != 0);
+}
+
+void HintPanel::OnMoveCheck(wxCommandEvent& /*event*/)
+{
+    sources_manager sources;
+    sources.set_option(kOnMoveOption, m_onMove->IsChecked() ? "1" : "0");
+    // The flag follows what the store answers now, not the box.
+    g_onMove = sources.get_option_int(kOnMoveOption) != 0;
+}

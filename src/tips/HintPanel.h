@@ -12,7 +12,8 @@ class HintPanel : public wxPanel
 public:
     explicit HintPanel(wxWindow* parent);
 
-    wxStaticText* GetLabel() const { return m_label; }
+    // Not GetLabel: that name is wxWindow's own virtual, answering a string.
+    wxStaticText* GetHintLabel() const { return m_label; }
     wxCheckBox* GetOnMoveCheck() const { return m_onMove; }
 
 private:

@@ -1,0 +1,5 @@
+#include "TipDialog.h"
+
+TipDialog::TipDialog(wxWindow* parent, long style) : TipScreen<wxDialog>(parent, style)
+{
+}

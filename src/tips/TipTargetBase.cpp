@@ -1,0 +1,78 @@
+#include "TipTargetBase.h"
+
+#include "TipFrame.h"
+#include "TipWindow.h"
+
+namespace {
+
+TipWindow* g_tipWindow = nullptr;
+
+}
+
+bool g_onMove = false;
+
+void SetTipWindow(TipWindow* window)
+{
+    g_tipWindow = window;
+}
+
+TipWindow* GetTipWindow()
+{
+    return g_tipWindow;
+}
+
+bool GetOnMove()
+{
+    return g_onMove;
+}
+
+SplitCommandResult SplitCommand(const wxString& command)
+{
+    SplitCommandResult result;
+    const size_t first = command.find('\\');
+    if (first == wxString::npos) {
+        result.target = command;
+        return result;
+    }
+    result.target = command.substr(0, first);
+    const size_t second = command.find('\\', first + 1);
+    result.action = second == wxString::npos ? command.substr(first + 1)
+                                              : command.substr(first + 1, second - first - 1);
+    return result;
+}
+
+bool TipTargetBase::ShowTip(wxWindow* owner, const wxString& key)
+{
+    tipWindow = GetTipWindow();
+    if (!tipWindow || !owner || key.empty())
+        return false;
+    tipWindow->ShowTip(owner, key);
+    return true;
+}
+
+bool TipTargetBase::HideTip()
+{
+    tipWindow = GetTipWindow();
+    if (!tipWindow)
+        return false;
+    tipWindow->Show(false);
+    return true;
+}
+
+bool TipTargetBase::RunAction(const wxString& target, const wxString& action)
+{
+    wxWindow* window = sources.get_window(target);
+    // Only screens act; the tip window is registered too but takes no actions.
+    if (auto* frame = dynamic_cast<TipFrame*>(window)) {
+        frame->DoAction(action);
+        frame->Refresh(true);
+        frame->Update();
+    }
+    return true;
+}
+
+void TipTargetBase::RunCommand(const wxString& command)
+{
+    const SplitCommandResult split = SplitCommand(command);
+    RunAction(split.target, split.action);
+}

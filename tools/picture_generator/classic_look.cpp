@@ -151,7 +151,7 @@ void check_box(Canvas& c, Rect r, const std::string& label, bool on)
         // The stock tick: a short stroke down and a long one up, 3 px thick.
         for (int i = 0; i < 7; ++i) {
             const int x = box.x + 3 + i;
-            const int y = i < 3 ? box.y + 5 + i : box.y + 9 - (i - 2);
+            const int y = i < 3 ? box.y + 5 + i : box.y + 9 - i;
             c.vline(x, y, y + 2, black);
         }
     }
@@ -160,30 +160,27 @@ void check_box(Canvas& c, Rect r, const std::string& label, bool on)
 
 void radio(Canvas& c, Rect r, const std::string& label, bool on)
 {
-    const double cx = r.x + box_side / 2.0;
-    const double cy = r.y + r.h / 2.0;
+    // Centred on a pixel corner so that the 1 px rings fall on whole pixels.
+    const double cx = r.x + 6;
+    const double cy = r.y + r.h / 2;
     cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
     cairo_set_line_width(cr, 1.0);
-    cairo_arc(cr, cx, cy, 5.5, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, 5, 0, 2 * M_PI);
     set_colour(cr, white);
     cairo_fill(cr);
     // Shadow on the upper left half, light on the lower right, as a bevel.
-    cairo_arc(cr, cx, cy, 6.0, 0.75 * M_PI, 1.75 * M_PI);
-    set_colour(cr, shadow);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, 5.0, 0.75 * M_PI, 1.75 * M_PI);
-    set_colour(cr, dark);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, 6.0, -0.25 * M_PI, 0.75 * M_PI);
-    set_colour(cr, white);
-    cairo_stroke(cr);
-    cairo_arc(cr, cx, cy, 5.0, -0.25 * M_PI, 0.75 * M_PI);
-    set_colour(cr, face);
-    cairo_stroke(cr);
+    const struct { double radius, from; Colour colour; } rings[] = {
+        {5.5, 0.75, shadow}, {4.5, 0.75, dark}, {5.5, -0.25, white}, {4.5, -0.25, face}};
+    for (const auto& ring : rings) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, ring.radius, ring.from * M_PI, (ring.from + 1) * M_PI);
+        set_colour(cr, ring.colour);
+        cairo_stroke(cr);
+    }
     if (on) {
-        cairo_arc(cr, cx, cy, 2.2, 0, 2 * M_PI);
+        cairo_arc(cr, cx, cy, 2, 0, 2 * M_PI);
         set_colour(cr, black);
         cairo_fill(cr);
     }

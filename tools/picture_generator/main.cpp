@@ -59,9 +59,10 @@ int main(int argc, char** argv)
     const std::string out_dir = argv[1];
     const std::string overlay_dir = argc == 4 ? argv[3] : "";
 
-    std::vector<WindowPicture> pictures = action_windows();
-    for (WindowPicture& p : program_windows())
-        pictures.push_back(std::move(p));
+    std::vector<WindowPicture> pictures;
+    for (auto part : {adjustment_windows, maintenance_windows, program_windows})
+        for (WindowPicture& p : part())
+            pictures.push_back(std::move(p));
 
     int failures = 0;
     auto report = [&failures](const std::string& error) {

@@ -66,6 +66,7 @@ struct WindowPicture {
     std::vector<Control> controls;
 };
 
-// The two halves of the picture table.
-std::vector<WindowPicture> action_windows();
+// The picture table in three parts.
+std::vector<WindowPicture> adjustment_windows();
+std::vector<WindowPicture> maintenance_windows();
 std::vector<WindowPicture> program_windows();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "GuiTestSupport.h"
+#include "MainTipFrame.h"
+#include "sources_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+
+#include <vector>
+
+class TipButton;
+class TipDialog;
+class TipListBox;
+class TipWindow;
+
+// What "lang.ini" gives the hint of every page but "license" in these tests.
+extern const char kLangIniDefaultHint[];
+
+// Every screen of one start-up of the help, destroyed again after the test
+// the way the program ends.
+class CatalogueTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The button of a main-frame page with that caption, or none.
+    TipButton* ButtonOn(const wxString& page, const wxString& caption) const;
+    // Captions of the shown buttons of a screen, in the order they were created.
+    std::vector<wxString> ShownButtons(wxWindow* screen) const;
+    std::vector<wxWindow*> ShownTopLevelWindows() const;
+    wxString CurrentPage() const;
+
+    // Real input: moves the pointer to a point of the window's client area
+    // (its centre by default) and waits until the window has seen it there.
+    void MoveTo(wxWindow* window, wxPoint client = wxDefaultPosition);
+    // Presses and releases a mouse button at the pointer; waits for the release.
+    void Click(wxWindow* window, int button = wxMOUSE_BTN_LEFT);
+    void ClickButton(wxWindow* button) { MoveTo(button); Click(button); }
+    // A client point of the action list on the given row.
+    wxPoint RowPoint(int row) const;
+
+    sources_manager sources;
+    wxUIActionSimulator sim;
+    MainTipFrame* main = nullptr;
+    TipFrame* options = nullptr;
+    TipDialog* infoDialog = nullptr;
+    TipDialog* orderDialog = nullptr;
+    TipListBox* actionList = nullptr;
+    TipWindow* tip = nullptr;
+};
