@@ -101,5 +101,6 @@ bool replace_file_durably(const wxString& path, const std::string& bytes)
         ::unlink(temp.c_str());
         return false;
     }
-    return sync_folder(native(wxFileName(path).GetPath()));
+    const wxString folder = wxFileName(path).GetPath();
+    return sync_folder(native(folder.empty() ? wxString(".") : folder));
 }

@@ -50,6 +50,39 @@ size_t key_end(const wxString& line, size_t start)
     return wxString::npos;
 }
 
+// The name the toolkit makes of a key: trailing blanks go, then each
+// backslash makes the next character plain.
+wxString entry_name(const wxString& key)
+{
+    wxString name;
+    size_t end = key.length();
+    while (end > 0 && key[end - 1] < 127 && wxIsspace(key[end - 1]))
+        --end;
+    for (size_t i = 0; i < end; ++i) {
+        if (key[i] == '\\' && ++i == end)
+            break;
+        name << key[i];
+    }
+    return name;
+}
+
+// In a quoted value the toolkit drops the inner quotes that no backslash
+// escapes, but its report of each one asserts; drop them here instead.
+wxString without_inner_quotes(const wxString& value)
+{
+    wxString result(value[0]);
+    const size_t last = value.length() - 1;
+    for (size_t i = 1; i < value.length(); ++i) {
+        if (value[i] == '\\' && i < last) {
+            result << value[i] << value[i + 1];
+            ++i;
+        } else if (value[i] != '"' || i == last) {
+            result << value[i];
+        }
+    }
+    return result;
+}
+
 // Rewrites one line so that the toolkit reads it by the INI rules without
 // tripping over it. Lines it would assert on, or read another way, become
 // empty, which keeps its line numbers in its reports right. Answers false at
@@ -69,14 +102,19 @@ bool prepare_line(wxString& line)
     if (end == wxString::npos)
         return true; // skipped by the toolkit with its report
     wxString key = line.substr(start, end - start);
-    if (wxString(key).Trim().empty() || key.StartsWith("!") || key.StartsWith("\\!")) {
-        // An empty key asserts; a leading '!' would make the toolkit lock the
-        // key against later lines and drop the '!' from its name.
+    const wxString name = entry_name(key);
+    if (name.empty() || name[0] == '!') {
+        // An empty name asserts; a leading '!' would make the toolkit lock
+        // the key against later lines and drop the '!' from its name.
         line.clear();
         return true;
     }
     key.Replace("/", wxString(slash_stand_in));
-    line = line.substr(0, start) + key + line.substr(end);
+    wxString value = line.substr(end + 1);
+    const size_t value_start = first_non_blank(value);
+    if (value_start != wxString::npos && value[value_start] == '"')
+        value = value.substr(0, value_start) + without_inner_quotes(value.substr(value_start));
+    line = line.substr(0, start) + key + "=" + value;
     return true;
 }
 
@@ -174,5 +212,11 @@ std::optional<std::string> ini_root_entries::to_bytes(const wxMBConv& conv) cons
         return std::nullopt;
     std::string bytes(out.GetSize(), '\0');
     out.CopyTo(bytes.data(), bytes.size());
+    // The toolkit writes some keys (line breaks, some punctuation) in a form
+    // it cannot read back; such a file would lose the value silently.
+    const ini_root_entries written(wxString(bytes.data(), conv, bytes.size()));
+    for (const auto& [key, value] : values)
+        if (written.find(key) != value)
+            return std::nullopt;
     return bytes;
 }

@@ -25,7 +25,7 @@ public:
     bool empty() const { return values.empty(); }
 
     // The entries as an INI file in the given encoding; none when the
-    // toolkit refuses a key.
+    // file would not read back as these entries.
     std::optional<std::string> to_bytes(const wxMBConv& conv) const;
 
 private:

@@ -7,6 +7,8 @@
 
 #include <map>
 
+class wxWindowDestroyEvent;
+
 // The working value source: texts from an INI file over built-in texts,
 // pictures from the embedded resources, cursors and options from tables,
 // options stored per user, and the registry of named top-level windows.
@@ -37,4 +39,10 @@ protected:
     std::map<wxString, wxCursor> cursors;
     ini_text_store text_store;
     file_option_store option_store;
+
+private:
+    // The registry forgets a window that is destroyed while registered.
+    void watch(wxWindow* window);
+    void unwatch(wxWindow* window);
+    void on_window_destroyed(wxWindowDestroyEvent& event);
 };

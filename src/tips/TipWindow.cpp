@@ -1,6 +1,7 @@
 #include "TipWindow.h"
 
 #include "TipFonts.h"
+#include "TipTargetBase.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -59,6 +60,12 @@ TipWindow::TipWindow(wxWindow* parent)
 
     m_border = item->GetBorder();
     m_key.clear();
+}
+
+TipWindow::~TipWindow()
+{
+    if (GetTipWindow() == this)
+        SetTipWindow(nullptr);
 }
 
 wxPoint TipWindow::PlaceTip(wxPoint mouse, wxSize tip, wxSize display)

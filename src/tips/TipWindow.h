@@ -13,6 +13,9 @@ class TipWindow : public wxFrame
 {
 public:
     explicit TipWindow(wxWindow* parent);
+    // Forgets itself as the global tip window, should something other than
+    // the shut-down destroy it (a window manager's close request).
+    ~TipWindow() override;
 
     void ShowTip(wxWindow* owner, const wxString& key);
 

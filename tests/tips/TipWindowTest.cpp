@@ -178,3 +178,19 @@ TEST_F(TipWindowTest, TipTargetsAnswerFalseWithoutTipWindowOwnerOrKey)
     EXPECT_TRUE(target.HideTip());
     EXPECT_FALSE(tip->IsShown());
 }
+
+// Guards against a dangling tip window: it has no close handler, so a close
+// request from the window manager destroys it outside the shut-down.
+TEST_F(TipWindowTest, ACloseRequestOnTheTipLeavesNoDanglingTipWindow)
+{
+    texts.register_window("tip", tip);
+    tip->ShowTip(owner, "ID_ONE");
+    tip->Close();
+    PumpEvents();
+
+    EXPECT_EQ(nullptr, GetTipWindow());
+    EXPECT_EQ(nullptr, texts.get_window("tip"));
+    EXPECT_FALSE(TipTargetBase().ShowTip(owner, "ID_TWO"));
+    EXPECT_TRUE(texts.destroy_windows());
+    tip = nullptr;
+}

@@ -5,6 +5,8 @@
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
 
+#include <cstdlib>
+
 sources_core* UseProgramSource()
 {
     // Never destroyed: the source lives for the whole run, as in the program.
@@ -56,7 +58,7 @@ void TipGuiTest::ShowAndWait(wxWindow* window)
     PumpEvents();
 }
 
-void TipGuiTest::MoveTo(wxWindow* window, wxPoint client)
+void TipGuiTest::MoveTo(wxWindow* window, wxPoint client, int tolerance)
 {
     wxPoint seen(-1000, -1000);
     auto probe = [&](wxMouseEvent& event) {
@@ -65,16 +67,18 @@ void TipGuiTest::MoveTo(wxWindow* window, wxPoint client)
     };
     window->Bind(wxEVT_MOTION, probe);
     sim.MouseMove(window->ClientToScreen(client));
-    const bool arrived = WaitFor([&] { return seen == client; });
+    const bool arrived = WaitFor([&] {
+        return std::abs(seen.x - client.x) <= tolerance && std::abs(seen.y - client.y) <= tolerance;
+    });
     window->Unbind(wxEVT_MOTION, probe);
     EXPECT_TRUE(arrived) << "no motion at (" << client.x << ", " << client.y << ")";
 }
 
 void TipGuiTest::Click(wxWindow* window, int button)
 {
-    const wxEventType upType = button == wxMOUSE_BTN_RIGHT ? wxEVT_RIGHT_UP
-                             : button == wxMOUSE_BTN_MIDDLE ? wxEVT_MIDDLE_UP
-                                                             : wxEVT_LEFT_UP;
+    const wxEventTypeTag<wxMouseEvent> upType = button == wxMOUSE_BTN_RIGHT ? wxEVT_RIGHT_UP
+                                               : button == wxMOUSE_BTN_MIDDLE ? wxEVT_MIDDLE_UP
+                                                                               : wxEVT_LEFT_UP;
     bool released = false;
     auto probe = [&](wxMouseEvent& event) {
         released = true;

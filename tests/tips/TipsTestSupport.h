@@ -87,8 +87,9 @@ protected:
     void ShowAndWait(wxWindow* window);
 
     // Moves the real pointer to a point in the window's client area and waits
-    // until the window has seen the movement there.
-    void MoveTo(wxWindow* window, wxPoint client);
+    // until the window has seen the movement there. A list box reports its
+    // events one pixel off its client origin: it needs a tolerance of 1.
+    void MoveTo(wxWindow* window, wxPoint client, int tolerance = 0);
     // Clicks a button at the pointer and waits until the window has seen the release.
     void Click(wxWindow* window, int button);
 

@@ -1,0 +1,152 @@
+#include "ini_text_store.h"
+#include "windows_1251.h"
+
+#include "TempWorkDir.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/strconv.h>
+
+#include <filesystem>
+#include <optional>
+#include <random>
+
+namespace {
+
+struct ini_case
+{
+    const char* rule;
+    std::string bytes; // content of "lang.ini"
+    const char* key;
+    std::optional<wxString> expected; // none: the file has no entry for the key
+};
+
+const wxString replacement_character(wxUniChar(0xFFFD));
+
+const ini_case ini_cases[] = {
+    {"an empty value is a value", "ID_MAIN_SELECT=\n", "ID_MAIN_SELECT", wxString()},
+    {"keys match without regard to case", "id_main_select = Text\n", "ID_MAIN_SELECT", wxString("Text")},
+    {"the later of two lines wins", "K=first\nk=second\n", "K", wxString("second")},
+    {"leading blanks of a value go, trailing ones stay", "K=   value  \n", "K", wxString("value  ")},
+    {"trailing blanks of a key go", "K \t=v\n", "K", wxString("v")},
+    {"blanks before the key go", "  \tK=v\n", "K", wxString("v")},
+    {"a backslash makes the next key character plain", "a\\ b\\=c=v\n", "a b=c", wxString("v")},
+    {"quotes around a value go", "K=\"quoted \"\n", "K", wxString("quoted ")},
+    {"unescaped inner quotes of a quoted value go", "K=\"a \\\"b\\\" c\" d\"\n", "K", wxString("a \"b\" c d")},
+    {"a quote before trailing blanks is an inner one", "K=\"a\" \n", "K", wxString("a ")},
+    {"a lone quote", "K=\"\n", "K", wxString()},
+    {"quotes inside an unquoted value stay", "K=say \"hi\"\n", "K", wxString("say \"hi\"")},
+    {"escapes", "K=a\\nb\\rc\\td\\\\e\\\"f\n", "K", wxString("a\nb\rc\td\\e\"f")},
+    {"a backslash before another character goes with it", "K=a\\qb\n", "K", wxString("ab")},
+    {"a backslash that ends the value goes", "K=ab\\\n", "K", wxString("ab")},
+    {"CR LF line ends", "A=1\r\nK=2\r\n", "K", wxString("2")},
+    {"CR line ends", "A=1\rK=2\r", "K", wxString("2")},
+    {"no line end after the last line", "A=1\nK=2", "K", wxString("2")},
+    {"comment lines", "; K=1\n# K=2\n", "K", std::nullopt},
+    {"a line without '=' is skipped", "K value\nL=1\n", "K value", std::nullopt},
+    {"entries under a group header are not read", "[texts]\nK=1\n", "K", std::nullopt},
+    {"entries before the first group header are read", "K=1\n[texts]\nL=2\n", "K", wxString("1")},
+    {"a header without its closing bracket opens no group", "[texts\nK=1\n", "K", wxString("1")},
+    {"a group given twice", "A=1\n[t]\nK=2\n[t]\nK=3\n", "K", std::nullopt},
+    {"a key after a repeated group header", "K=1\n[t]\n[t]\n[u]\n[t]\n", "K", wxString("1")},
+    {"a BOM belongs to the first line", "\xEF\xBB\xBFK=1\nL=2\n", "K", std::nullopt},
+    {"the line after a BOM", "\xEF\xBB\xBFK=1\nL=2\n", "L", wxString("2")},
+    {"a key that begins with '!' is a key of its own", "!K=1\nK=2\n", "K", wxString("2")},
+    {"a key may hold a slash", "a/b=1\n", "a/b", wxString("1")},
+    {"an empty key is skipped", "=v\n =w\nK=1\n", "K", wxString("1")},
+    {"bytes are Windows-1251", "K=\xCF\xF0\xE8\xE2\xE5\xF2, \xA8\xB8\xB9\n", "K",
+     wxString::FromUTF8("Привет, Ёё№")},
+    {"a byte without a character keeps the rest", "K=a\x98z\nL=2\n", "K",
+     wxString("a") + replacement_character + "z"},
+    {"a NUL byte keeps later lines", std::string("A=1\0\nK=2\n", 9), "K", wxString("2")},
+    {"only A to Z fold: Cyrillic keys keep their case", "\xEA\xEB\xFE\xF7=1\n", "\xD0\x9A\xD0\x9B\xD0\xAE\xD0\xA7",
+     std::nullopt},
+    {"values are not expanded here", "K=${HOME}\n", "K", wxString("${HOME}")},
+};
+
+class text_store_test : public TempWorkDirTest {};
+
+}
+
+TEST_F(text_store_test, ReadsEntriesByTheIniRules)
+{
+    for (const ini_case& c : ini_cases) {
+        SCOPED_TRACE(c.rule);
+        dir.WriteFile("lang.ini", c.bytes);
+        const ini_text_store store("lang.ini");
+        EXPECT_EQ(store.find(wxString::FromUTF8(c.key)), c.expected);
+    }
+}
+
+TEST_F(text_store_test, DecodesEveryWindows1251ByteLikeTheSystemConverter)
+{
+    // Guards the hand-written table against a wrong code point.
+    wxCSConv system("windows-1251");
+    ASSERT_TRUE(system.IsOk());
+    for (int byte = 1; byte < 256; ++byte) {
+        SCOPED_TRACE(testing::Message() << "byte 0x" << std::hex << byte);
+        const char bytes[] = {static_cast<char>(byte), 0};
+        const wxString expected = byte == 0x98 ? replacement_character : wxString(bytes, system);
+        EXPECT_EQ(decode_windows_1251(std::string(1, bytes[0])), expected);
+    }
+}
+
+TEST_F(text_store_test, WithoutTheFileTheApplicationsDefaultConfigurationAnswers)
+{
+    // The toolkit's per-user file of the application is ~/.<app name>.
+    const std::string defaults = "K=from defaults\n[texts]\nL=1\n";
+    dir.WriteFile("." + std::string(wxTheApp->GetAppName().utf8_str()), defaults);
+    for (const char* name : {"", "lang.ini"}) {
+        SCOPED_TRACE(testing::Message() << "file name \"" << name << "\"");
+        const ini_text_store store(name);
+        EXPECT_EQ(store.find("k"), wxString("from defaults"));
+        EXPECT_EQ(store.find("L"), std::nullopt);
+    }
+
+    std::filesystem::create_directory(dir.path() + "/lang.ini");
+    EXPECT_EQ(ini_text_store("lang.ini").find("K"), wxString("from defaults"))
+        << "a directory named lang.ini is no file";
+}
+
+TEST_F(text_store_test, FileThatCannotBeReadGivesNoEntries)
+{
+    dir.WriteFile("." + std::string(wxTheApp->GetAppName().utf8_str()), "K=from defaults\n");
+    // Exists as a regular file, but every read fails, also for root.
+    std::filesystem::create_symlink("/proc/self/mem", dir.path() + "/lang.ini");
+    EXPECT_EQ(ini_text_store("lang.ini").find("K"), std::nullopt);
+}
+
+TEST_F(text_store_test, FileIsReadOnceAtConstruction)
+{
+    dir.WriteFile("lang.ini", "K=old\n");
+    const ini_text_store store("lang.ini");
+    dir.WriteFile("lang.ini", "K=new\n");
+    EXPECT_EQ(store.find("K"), wxString("old"));
+}
+
+TEST_F(text_store_test, BinaryJunkKeepsTheEntriesAroundIt)
+{
+    std::mt19937 random(20240611);
+    std::string junk;
+    for (int i = 0; i < 256 * 1024; ++i) {
+        const char byte = static_cast<char>(random() & 0xFF);
+        junk.push_back(byte == '[' ? '?' : byte); // no group header: LAST stays in the root group
+    }
+    dir.WriteFile("lang.ini", "FIRST=1\n" + junk + "\nLAST=2\n[a]\n" + junk + "\n[a]\n");
+    const ini_text_store store("lang.ini");
+    EXPECT_EQ(store.find("FIRST"), wxString("1"));
+    EXPECT_EQ(store.find("LAST"), wxString("2"));
+}
+
+TEST_F(text_store_test, HugeFileIsReadWhole)
+{
+    std::string bytes;
+    for (int i = 0; i < 30000; ++i)
+        bytes += "KEY" + std::to_string(i) + "=" + std::string(40, '\xE0') + "\n";
+    bytes += "LAST=end\n";
+    dir.WriteFile("lang.ini", bytes);
+    const ini_text_store store("lang.ini");
+    EXPECT_EQ(store.find("KEY29999"), wxString(40, wxUniChar(0x0430)));
+    EXPECT_EQ(store.find("LAST"), wxString("end"));
+}

@@ -1,0 +1,213 @@
+#include "ClassicColours.h"
+#include "HintPanel.h"
+#include "TempWorkDir.h"
+#include "TipFrame.h"
+#include "TipsTestSupport.h"
+#include "file_option_store.h"
+
+#include <wx/checkbox.h>
+#include <wx/settings.h>
+#include <wx/stattext.h>
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+// A source whose options live in the real per-user option store of the
+// test's own folder; a second one on the same folder is the next start.
+// Pictures and the rest come from the program's source.
+class OptionSource : public TextTableSource
+{
+public:
+    OptionSource() : TextTableSource(UseProgramSource()) {}
+
+    wxString get_option(const wxString& key) override { return store.read(key).value_or(""); }
+    bool set_option(const wxString& key, const wxString& value) override { return store.write(key, value); }
+
+    file_option_store store{""};
+};
+
+class HintPanelTest : public ::testing::Test
+{
+protected:
+    HintPanelTest()
+    {
+        Start();
+        g_onMove = false;
+    }
+    ~HintPanelTest() override
+    {
+        frame->Destroy();
+        PumpEvents();
+        g_onMove = false;
+    }
+
+    // What a program start does: a fresh source, and a panel in a shown frame.
+    void Start()
+    {
+        if (frame)
+            frame->Destroy();
+        scope.reset();
+        source = std::make_unique<OptionSource>();
+        scope = std::make_unique<ScopedSource>(source.get());
+        // A frame with a child of its own besides the panel, as the main frame.
+        frame = new TipFrame(nullptr, wxCAPTION);
+        frame->SetClientSize(400, 300);
+        panel = new HintPanel(frame);
+        frame->Show();
+        ASSERT_TRUE(WaitFor([&] { return frame->IsShownOnScreen(); }));
+        PumpEvents();
+    }
+
+    void ClickCheckBox()
+    {
+        wxCheckBox* box = panel->GetOnMoveCheck();
+        const bool before = box->IsChecked();
+        sim.MouseMove(box->ClientToScreen(wxPoint(8, box->GetSize().y / 2)));
+        WaitFor([&] { return box->GetScreenRect().Contains(wxGetMousePosition()); });
+        sim.MouseClick();
+        EXPECT_TRUE(WaitFor([&] { return box->IsChecked() != before; })) << "the click did not toggle the box";
+        PumpEvents();
+    }
+
+    TempWorkDir dir;
+    std::unique_ptr<OptionSource> source;
+    std::unique_ptr<ScopedSource> scope;
+    TipFrame* frame = nullptr;
+    HintPanel* panel = nullptr;
+    wxUIActionSimulator sim;
+};
+
+}
+
+TEST_F(HintPanelTest, StartsFromTheStoredOption)
+{
+    struct Case
+    {
+        const char* stored; // nullptr: nothing stored
+        bool checked;
+    };
+    const Case cases[] = {{nullptr, false}, {"1", true}, {"0", false}, {"7", true}, {"yes", false}, {"1 ", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(nothing)");
+        std::filesystem::remove(std::string(source->store.user_file().fn_str()));
+        if (c.stored)
+            source->store.write("ONMOVE", c.stored);
+        Start();
+        EXPECT_EQ(c.checked, panel->GetOnMoveCheck()->IsChecked());
+    }
+}
+
+TEST_F(HintPanelTest, TogglingStoresTheOptionAtOnceAndTheNextStartReadsIt)
+{
+    ASSERT_FALSE(panel->GetOnMoveCheck()->IsChecked());
+
+    ClickCheckBox();
+    EXPECT_TRUE(g_onMove);
+    EXPECT_EQ(wxString("1"), file_option_store("").read("ONMOVE").value_or("none"));
+    // The handler only stores and sets the flag.
+    EXPECT_FALSE(GetTipWindow() && GetTipWindow()->IsShown());
+
+    Start();
+    EXPECT_TRUE(panel->GetOnMoveCheck()->IsChecked());
+
+    ClickCheckBox();
+    EXPECT_FALSE(g_onMove);
+    EXPECT_EQ(wxString("0"), file_option_store("").read("ONMOVE").value_or("none"));
+    Start();
+    EXPECT_FALSE(panel->GetOnMoveCheck()->IsChecked());
+}
+
+TEST_F(HintPanelTest, TheFlagFollowsTheStoreEvenWhenTheStoreRefuses)
+{
+    // A folder where the option file should be: every write fails.
+    std::filesystem::create_directories(std::string(source->store.user_file().fn_str()));
+    ClickCheckBox();
+    EXPECT_TRUE(panel->GetOnMoveCheck()->IsChecked());
+    EXPECT_FALSE(g_onMove);
+}
+
+TEST_F(HintPanelTest, ClassicColoursAndTheHintLabelsFixedSize)
+{
+    EXPECT_EQ(wxColour(216, 228, 248), GetClassicSysColour(19));
+    EXPECT_EQ(wxColour(0, 0, 128), GetClassicSysColour(26));
+    EXPECT_EQ(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW), GetClassicSysColour(wxSYS_COLOUR_WINDOW));
+
+    wxStaticText* label = panel->GetHintLabel();
+    EXPECT_EQ("HINT_LABEL_ID", label->GetName());
+    EXPECT_EQ("ID_ON_MOVE", panel->GetOnMoveCheck()->GetName());
+    EXPECT_EQ(wxString::FromUTF8("Показывать справку при наведении"), panel->GetOnMoveCheck()->GetLabel());
+    EXPECT_EQ(wxColour(216, 228, 248), panel->GetBackgroundColour());
+    EXPECT_EQ(wxColour(0, 0, 128), label->GetForegroundColour());
+    EXPECT_EQ(wxColour(0, 0, 128), panel->GetOnMoveCheck()->GetForegroundColour());
+    EXPECT_GE(label->GetSize().y, 60);
+    EXPECT_GE(label->GetSize().x, 300);
+    // The label row takes three parts of the height, the check box row one.
+    const int rows = panel->GetClientSize().y;
+    EXPECT_NEAR(rows * 3 / 4, label->GetSize().y, 2);
+}
+
+namespace {
+
+// What the toolkit's native label does with its text, asked of the native
+// widget itself: these are the symbols of the toolkit libraries already loaded.
+struct NativeLabelLayout
+{
+    bool wraps = false;
+    int lines = 0;
+    wxSize extent;
+};
+
+template <class F>
+F NativeFunction(const char* name)
+{
+    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
+NativeLabelLayout LayoutOf(wxStaticText* label)
+{
+    const auto getLineWrap = NativeFunction<int (*)(void*)>("gtk_label_get_line_wrap");
+    const auto getLayout = NativeFunction<void* (*)(void*)>("gtk_label_get_layout");
+    const auto lineCount = NativeFunction<int (*)(void*)>("pango_layout_get_line_count");
+    const auto pixelSize = NativeFunction<void (*)(void*, int*, int*)>("pango_layout_get_pixel_size");
+    NativeLabelLayout result;
+    if (!getLineWrap || !getLayout || !lineCount || !pixelSize) {
+        ADD_FAILURE() << "the native label functions are not loaded";
+        return result;
+    }
+    void* widget = label->GetHandle();
+    void* layout = getLayout(widget);
+    result.wraps = getLineWrap(widget) != 0;
+    result.lines = lineCount(layout);
+    pixelSize(layout, &result.extent.x, &result.extent.y);
+    return result;
+}
+
+}
+
+// Guards the toolkit's own wrapping of a fixed-size label: a long hint must
+// wrap at the label's width and be cut at its height, never grow the panel.
+TEST_F(HintPanelTest, ALongHintWrapsInsideTheLabelAndIsCutAtItsHeight)
+{
+    wxStaticText* label = panel->GetHintLabel();
+    const wxSize labelSize = label->GetSize();
+    const wxSize panelSize = panel->GetSize();
+
+    wxString hint;
+    for (int i = 0; i < 60; ++i)
+        hint += wxString::Format("word%d ", i);
+    label->SetLabel(hint);
+    PumpEvents();
+
+    EXPECT_EQ(labelSize, label->GetSize());
+    EXPECT_EQ(panelSize, panel->GetSize());
+    const NativeLabelLayout layout = LayoutOf(label);
+    EXPECT_TRUE(layout.wraps);
+    EXPECT_GE(layout.lines, 5);
+    EXPECT_LE(layout.extent.x, labelSize.x);
+    // More lines than the label holds: the rest is cut off, not shown.
+    EXPECT_GT(layout.extent.y, labelSize.y);
+}

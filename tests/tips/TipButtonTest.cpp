@@ -1,0 +1,128 @@
+#include "TipButton.h"
+#include "TipFrame.h"
+#include "TipsTestSupport.h"
+
+namespace {
+
+// A shown frame registered as "main" with pages "A" and "B"; buttons on it
+// switch between them.
+class TipButtonTest : public TipGuiTest
+{
+protected:
+    TipButtonTest()
+    {
+        texts.texts = {{"ID_KEY", "Button tip"}, {"ID_OTHER", "Other tip"}};
+        frame = Adopt(new TipFrame(nullptr, wxCAPTION));
+        frame->AddSet(FrameSet("default", "A", wxNullFont, ""));
+        frame->AddSet(FrameSet("default", "B", wxNullFont, ""));
+        frame->DoAction("A");
+        texts.register_window("main", frame);
+        ShowAndWait(frame);
+    }
+
+    TipButton* MakeButton(const wxString& key, const wxString& command)
+    {
+        auto* button = new TipButton(frame, "button", wxPoint(20, 20), wxSize(120, 40), 0, key, command);
+        PumpEvents();
+        return button;
+    }
+
+    // Presses the button with the real pointer; waits until the click arrived.
+    void Press(TipButton* button)
+    {
+        bool clicked = false;
+        auto probe = [&](wxCommandEvent& event) {
+            clicked = true;
+            event.Skip();
+        };
+        button->Bind(wxEVT_BUTTON, probe);
+        MoveTo(button, wxPoint(60, 20));
+        sim.MouseClick();
+        EXPECT_TRUE(WaitFor([&] { return clicked; })) << "no click";
+        button->Unbind(wxEVT_BUTTON, probe);
+        PumpEvents();
+    }
+
+    bool CursorIs(TipButton* button, const char* key)
+    {
+        return button->GetCursor().IsSameAs(texts.get_cursor(key));
+    }
+
+    // Shows another tip first, so that "unchanged" is visible; the pointer
+    // goes to a corner first so that the tip stands clear of the button.
+    void ShowOtherTip()
+    {
+        MoveTo(frame, wxPoint(190, 190));
+        TipTargetBase().ShowTip(frame, "ID_OTHER");
+        ASSERT_TRUE(TipShows("Other tip"));
+    }
+
+    TipFrame* frame;
+};
+
+}
+
+TEST_F(TipButtonTest, KeyWithoutCommandExplainsItselfWhenPressed)
+{
+    TipButton* button = MakeButton("ID_KEY", "");
+    EXPECT_EQ("button", button->GetName());
+    EXPECT_TRUE(CursorIs(button, "TIP"));
+    Press(button);
+    EXPECT_TRUE(WaitFor([&] { return TipShows("Button tip"); }));
+    EXPECT_EQ("A", frame->GetCurrent().name);
+}
+
+TEST_F(TipButtonTest, KeyAndCommandRunsOnClickAndExplainsOnRightClick)
+{
+    TipButton* button = MakeButton("ID_KEY", "main\\B");
+    Press(button);
+    EXPECT_TRUE(WaitFor([&] { return frame->GetCurrent().name == "B"; }));
+    EXPECT_FALSE(tip->IsShown());
+
+    // Page "B" lists no widgets, so the button is still where it was.
+    frame->DoAction("A");
+    MoveTo(button, wxPoint(60, 20));
+    Click(button, wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(WaitFor([&] { return TipShows("Button tip"); }));
+    EXPECT_EQ("A", frame->GetCurrent().name);
+}
+
+TEST_F(TipButtonTest, WithoutKeyTheArrowShowsAndTheTipIsLeftAlone)
+{
+    struct Case
+    {
+        const char* command;
+        const char* pageAfterClick;
+    };
+    const Case cases[] = {{"", "A"}, {"main\\B", "B"}, {"nowhere\\B", "A"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        frame->DoAction("A");
+        TipButton* button = MakeButton("", c.command);
+        EXPECT_TRUE(CursorIs(button, "NORMAL"));
+        ShowOtherTip();
+        g_onMove = true;
+        MoveTo(button, wxPoint(50, 15));
+        Click(button, wxMOUSE_BTN_RIGHT);
+        g_onMove = false;
+        Press(button);
+        EXPECT_EQ(c.pageAfterClick, frame->GetCurrent().name);
+        EXPECT_TRUE(TipShows("Other tip"));
+        button->Destroy();
+    }
+}
+
+TEST_F(TipButtonTest, HoverTipsFollowThePointerOnlyWhenSwitchedOn)
+{
+    TipButton* button = MakeButton("ID_KEY", "main\\B");
+    MoveTo(button, wxPoint(30, 10));
+    MoveTo(button, wxPoint(40, 12));
+    EXPECT_FALSE(tip->IsShown());
+
+    g_onMove = true;
+    MoveTo(button, wxPoint(30, 10));
+    EXPECT_TRUE(WaitFor([&] { return TipShows("Button tip"); }));
+    const wxPoint first = tip->GetPosition();
+    MoveTo(button, wxPoint(10, 5));
+    EXPECT_EQ(first - wxPoint(20, 5), tip->GetPosition());
+}

@@ -1,0 +1,227 @@
+#include "TipButton.h"
+#include "TipFrame.h"
+#include "TipListBox.h"
+#include "TipsTestSupport.h"
+
+namespace {
+
+enum Row
+{
+    HEADING,  // key, no command
+    GO,       // key and command
+    EMPTY,    // neither
+    SILENT,   // command, no key
+    ROW_COUNT
+};
+
+// A shown frame registered as "main": page "A" holds the list box and an OK
+// button connected to it at run time, page "B" is where the commands lead.
+class TipListBoxTest : public TipGuiTest
+{
+protected:
+    TipListBoxTest()
+    {
+        texts.texts = {{"ID_HEAD", "Heading tip"}, {"ID_GO", "Go tip"}, {"ID_OK", "OK tip"},
+                       {"ID_OTHER", "Other tip"}};
+        frame = Adopt(new TipFrame(nullptr, wxCAPTION));
+        list = new TipListBox(frame, wxPoint(10, 10), wxSize(170, 140), wxLB_SINGLE | wxLB_ALWAYS_SB);
+        ok = new TipButton(frame, "OK", wxPoint(10, 160), wxSize(80, 30), 0, "ID_OK", "");
+        ok->Bind(wxEVT_BUTTON, &TipListBox::OnRunButton, list);
+
+        FrameSet pageA("default", "A", wxNullFont, "");
+        pageA.AddWidget(list, SIDE_NONE);
+        pageA.AddWidget(ok, SIDE_NONE);
+        frame->AddSet(pageA);
+        frame->AddSet(FrameSet("default", "B", wxNullFont, ""));
+        frame->DoAction("A");
+        texts.register_window("main", frame);
+        ShowAndWait(frame);
+    }
+
+    void Fill()
+    {
+        list->AddItem("Heading", "ID_HEAD", "");
+        list->AddItem("Go to B", "ID_GO", "main\\B");
+        list->AddItem("", "", "");
+        list->AddItem("Silently to B", "", "main\\B");
+        PumpEvents();
+    }
+
+    // A point in the middle of a row, found through the list's own hit test.
+    wxPoint RowPoint(int row) const
+    {
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < list->GetClientSize().y; ++y) {
+            if (list->HitTest(wxPoint(20, y)) == row) {
+                if (first < 0)
+                    first = y;
+                last = y;
+            }
+        }
+        EXPECT_GE(first, 0) << "row " << row << " not on the screen";
+        return wxPoint(20, (first + last) / 2);
+    }
+
+    void PressOk()
+    {
+        bool clicked = false;
+        auto probe = [&](wxCommandEvent& event) {
+            clicked = true;
+            event.Skip();
+        };
+        // Bound after OnRunButton, so it runs first and lets the click go on.
+        ok->Bind(wxEVT_BUTTON, probe);
+        MoveTo(ok, wxPoint(40, 15));
+        sim.MouseClick();
+        EXPECT_TRUE(WaitFor([&] { return clicked; })) << "no click";
+        ok->Unbind(wxEVT_BUTTON, probe);
+        PumpEvents();
+    }
+
+    void DoubleClickRow(int row)
+    {
+        bool doubled = false;
+        auto probe = [&](wxCommandEvent& event) {
+            doubled = true;
+            event.Skip();
+        };
+        list->Bind(wxEVT_LISTBOX_DCLICK, probe);
+        MoveTo(list, RowPoint(row), 1);
+        sim.MouseDblClick();
+        EXPECT_TRUE(WaitFor([&] { return doubled; })) << "no double click";
+        list->Unbind(wxEVT_LISTBOX_DCLICK, probe);
+        PumpEvents();
+    }
+
+    TipFrame* frame;
+    TipListBox* list;
+    TipButton* ok;
+};
+
+}
+
+TEST_F(TipListBoxTest, RowsKeepTheirItemsInOrder)
+{
+    Fill();
+    EXPECT_EQ("listbox", list->GetName());
+    ASSERT_EQ(unsigned(ROW_COUNT), list->GetCount());
+    ASSERT_EQ(size_t(ROW_COUNT), list->GetItems().size());
+    EXPECT_EQ("Go to B", list->GetString(GO));
+    EXPECT_EQ("main\\B", list->GetItems()[GO].command);
+    EXPECT_EQ("ID_HEAD", list->GetItems()[HEADING].key);
+    EXPECT_TRUE(list->GetCursor().IsSameAs(texts.get_cursor("TIP")));
+}
+
+TEST_F(TipListBoxTest, TheOkButtonRunsTheSelectedRowAndNeverItsOwnHandler)
+{
+    Fill();
+    // No selection: nothing, and no tip of the button's own.
+    PressOk();
+    EXPECT_FALSE(tip->IsShown());
+    EXPECT_EQ("A", frame->GetCurrent().name);
+
+    list->SetSelection(HEADING);
+    PressOk();
+    EXPECT_FALSE(tip->IsShown());
+    EXPECT_EQ("A", frame->GetCurrent().name);
+
+    list->SetSelection(GO);
+    PressOk();
+    EXPECT_TRUE(WaitFor([&] { return frame->GetCurrent().name == "B"; }));
+    EXPECT_FALSE(tip->IsShown());
+}
+
+TEST_F(TipListBoxTest, DoubleClickRunsACommandOrExplainsTheRow)
+{
+    Fill();
+    struct Case
+    {
+        Row row;
+        const char* page;
+        const char* tip; // empty: hidden
+    };
+    const Case cases[] = {
+        {HEADING, "A", "Heading tip"},
+        {EMPTY, "A", ""},
+        {GO, "B", ""},
+        {SILENT, "B", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        frame->DoAction("A");
+        list->SetSelection(wxNOT_FOUND);
+        tip->Hide();
+        PumpEvents();
+        DoubleClickRow(c.row);
+        EXPECT_EQ(c.row, list->GetSelection());
+        EXPECT_EQ(c.page, frame->GetCurrent().name);
+        if (*c.tip)
+            EXPECT_TRUE(TipShows(c.tip));
+        else
+            EXPECT_FALSE(tip->IsShown());
+    }
+}
+
+TEST_F(TipListBoxTest, RightClickSelectsTheRowAndShowsOnlyAKeyedRowsTip)
+{
+    Fill();
+    MoveTo(list, RowPoint(EMPTY), 1);
+    Click(list, wxMOUSE_BTN_RIGHT);
+    EXPECT_EQ(EMPTY, list->GetSelection());
+    EXPECT_FALSE(tip->IsShown());
+
+    MoveTo(list, RowPoint(HEADING), 1);
+    Click(list, wxMOUSE_BTN_RIGHT);
+    EXPECT_EQ(HEADING, list->GetSelection());
+    EXPECT_TRUE(WaitFor([&] { return TipShows("Heading tip"); }));
+
+    // A keyless row never hides a shown tip on a right click.
+    MoveTo(list, RowPoint(SILENT), 1);
+    Click(list, wxMOUSE_BTN_RIGHT);
+    EXPECT_EQ(SILENT, list->GetSelection());
+    EXPECT_TRUE(TipShows("Heading tip"));
+    EXPECT_EQ("A", frame->GetCurrent().name);
+}
+
+TEST_F(TipListBoxTest, HoverShowsSwitchesAndHidesTipsOnlyWhenSwitchedOn)
+{
+    Fill();
+    MoveTo(list, RowPoint(HEADING), 1);
+    MoveTo(list, RowPoint(GO), 1);
+    EXPECT_FALSE(tip->IsShown());
+
+    g_onMove = true;
+    MoveTo(list, RowPoint(HEADING), 1);
+    EXPECT_TRUE(WaitFor([&] { return TipShows("Heading tip"); }));
+    MoveTo(list, RowPoint(GO), 1);
+    EXPECT_TRUE(TipShows("Go tip"));
+    MoveTo(list, RowPoint(EMPTY), 1);
+    EXPECT_FALSE(tip->IsShown());
+}
+
+TEST_F(TipListBoxTest, RowsWithoutAnItemAndAnEmptyListDoNothing)
+{
+    // A row the list shows but that has no item behind it counts as no row.
+    list->wxListBox::Append("stray");
+    PumpEvents();
+    MoveTo(frame, wxPoint(190, 190));
+    TipTargetBase().ShowTip(frame, "ID_OTHER");
+
+    MoveTo(list, RowPoint(0), 1);
+    Click(list, wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(TipShows("Other tip"));
+
+    list->SetSelection(0);
+    list->RunSelected();
+    PressOk();
+    DoubleClickRow(0);
+    EXPECT_EQ("A", frame->GetCurrent().name);
+    EXPECT_TRUE(TipShows("Other tip"));
+
+    // Below the rows of the list.
+    g_onMove = true;
+    MoveTo(list, wxPoint(20, list->GetClientSize().y - 5), 1);
+    Click(list, wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(TipShows("Other tip"));
+}
