@@ -1,5 +1,6 @@
 #include "register_resources.h"
 
+#include "picture_forms.h"
 #include "test_sources.h"
 
 #include <gtest/gtest.h>
@@ -17,48 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct picture
-{
-    const char* name;
-    int width;
-    int height;
-};
-
-const picture pictures[] = {
-    {"action_bid_adjustment", 546, 525},
-    {"action_brs_adjustment", 546, 525},
-    {"action_cdr_check_pattern_print", 548, 525},
-    {"action_cr_motor_heat_protection_control", 546, 525},
-    {"action_disable_pf_deterioration_offset", 546, 525},
-    {"action_eeprom_datacopy", 546, 525},
-    {"action_eeprom_dump", 548, 525},
-    {"action_final_check_pattern_print", 548, 525},
-    {"action_first_dot_position_adjustment", 546, 525},
-    {"action_head_angular_adjustment", 546, 525},
-    {"action_head_cleaning", 614, 471},
-    {"action_head_id_input", 546, 525},
-    {"action_initial_settings", 546, 525},
-    {"action_initialise_pf_deterioration_offset", 546, 525},
-    {"action_ink_charge", 546, 525},
-    {"action_paper_feed_test", 548, 525},
-    {"action_pf_adjustment", 546, 525},
-    {"action_pfp_adjustment", 546, 525},
-    {"action_printer_informaton_check", 548, 525},
-    {"action_pw_adjustment", 546, 525},
-    {"action_shipping_settings", 548, 525},
-    {"action_top_margin_adjustment", 546, 525},
-    {"action_waste_ink_pad_counter", 548, 525},
-    {"default", 200, 200},
-    {"info_left", 131, 800},
-    {"info_right", 157, 841},
-    {"license", 551, 471},
-    {"list", 495, 523},
-    {"main", 580, 451},
-    {"options", 580, 276},
-    {"sequence", 800, 385},
-    {"help_shape", 200, 200},
-};
 
 struct opened_file
 {
@@ -93,7 +52,7 @@ std::string resource_file(const char* name)
 TEST(resources_test, EveryPictureLoadsAtItsOwnSize)
 {
     sources_core_tip& source = shared_tip_source();
-    for (const picture& p : pictures) {
+    for (const PictureForm& p : pictures) {
         SCOPED_TRACE(p.name);
         const wxBitmap bitmap = source.get_bitmap(p.name, unscaled_size);
         ASSERT_TRUE(bitmap.IsOk());
@@ -123,7 +82,7 @@ TEST(resources_test, MemoryFilesHoldTheEmbeddedBytes)
     EXPECT_EQ(description.mime_type, "text/xml");
     EXPECT_EQ(description.bytes, resource_file("._res.xrc"));
 
-    for (const picture& p : pictures) {
+    for (const PictureForm& p : pictures) {
         SCOPED_TRACE(p.name);
         const std::string file_name = std::string(p.name) + ".png";
         const opened_file png = open_memory_file("XRC_resource/resource$" + file_name);
