@@ -142,6 +142,20 @@ void TipScreen<W>::OnClose(wxCloseEvent& /*event*/)
     sources.destroy_windows();
 }
 
+namespace {
+
+// GTK keeps a top-level window's client area at least as large as it was last
+// set, so a smaller outer size must be given as a client size as well.
+void SetOuterRect(wxWindow* window, int x, int y, int width, int height)
+{
+    const wxSize decorations = window->GetSize() - window->GetClientSize();
+    window->SetSize(x, y, width, height, wxSIZE_AUTO);
+    if (window->IsTopLevel())
+        window->SetClientSize(width - decorations.x, height - decorations.y);
+}
+
+}
+
 void PlaceWindowBeside(const wxWindow& frame, wxWindow* window, int side)
 {
     if (!window)
@@ -151,16 +165,16 @@ void PlaceWindowBeside(const wxWindow& frame, wxWindow* window, int side)
     const wxSize ws = window->GetSize();
     switch (side) {
     case SIDE_LEFT:
-        window->SetSize(f.x - ws.x, f.y, ws.x, fs.y, wxSIZE_AUTO);
+        SetOuterRect(window, f.x - ws.x, f.y, ws.x, fs.y);
         break;
     case SIDE_RIGHT:
-        window->SetSize(f.x + fs.x, f.y, ws.x, fs.y, wxSIZE_AUTO);
+        SetOuterRect(window, f.x + fs.x, f.y, ws.x, fs.y);
         break;
     case SIDE_ABOVE:
-        window->SetSize(f.x, f.y - ws.y, fs.x, ws.y, wxSIZE_AUTO);
+        SetOuterRect(window, f.x, f.y - ws.y, fs.x, ws.y);
         break;
     case SIDE_BELOW:
-        window->SetSize(f.x, f.y + fs.y, fs.x, ws.y, wxSIZE_AUTO);
+        SetOuterRect(window, f.x, f.y + fs.y, fs.x, ws.y);
         break;
     default:
         break;

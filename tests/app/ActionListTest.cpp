@@ -20,7 +20,7 @@ TEST_F(CatalogueTest, EveryActionRowOpensThePageWithItsOwnPicture)
         const wxString page = item.command.AfterFirst('\\');
         EXPECT_EQ(item.command.BeforeFirst('\\'), "main");
 
-        ASSERT_TRUE(main->DoAction("particular"));
+        ASSERT_TRUE(ShowPage("particular"));
         actionList->SetSelection(static_cast<int>(row));
         ClickButton(ok);
         ASSERT_TRUE(WaitFor([&] { return CurrentPage() == page; }));
@@ -40,7 +40,7 @@ TEST_F(CatalogueTest, EveryActionRowOpensThePageWithItsOwnPicture)
 // nothing, and the button's own click (which would show its tip) never runs.
 TEST_F(CatalogueTest, ListOkWithoutAnActionRowDoesNothing)
 {
-    ASSERT_TRUE(main->DoAction("particular"));
+    ASSERT_TRUE(ShowPage("particular"));
     TipButton* ok = ButtonOn("particular", "OK");
     bool clicked = false;
     // Bound last, so it runs first and hands the click on.

@@ -9,6 +9,7 @@
 #include "sources_core_tip.h"
 
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 #include <fstream>
 
@@ -106,6 +107,20 @@ wxString CatalogueTest::CurrentPage() const
     return main->GetCurrent().name;
 }
 
+bool CatalogueTest::ShowPage(const wxString& page)
+{
+    main->RunCommand("main\\" + page);
+    PumpEvents();
+    return CurrentPage() == page;
+}
+
+void CatalogueTest::MovePointer(wxPoint screen)
+{
+    sim.MouseMove(screen);
+    EXPECT_TRUE(WaitFor([&] { return wxGetMousePosition() == screen; }));
+    PumpEvents();
+}
+
 void CatalogueTest::MoveTo(wxWindow* window, wxPoint client)
 {
     if (client == wxDefaultPosition)
@@ -117,7 +132,8 @@ void CatalogueTest::MoveTo(wxWindow* window, wxPoint client)
         event.Skip();
     };
     window->Bind(wxEVT_MOTION, probe);
-    // A window that has just moved may see the first movement at its old place.
+    // Coming from outside, so that the window sees the pointer enter.
+    MovePointer(window->GetScreenRect().GetTopLeft() - wxPoint(3, 3));
     bool arrived = false;
     for (int attempt = 0; attempt < 3 && !arrived; ++attempt) {
         sim.MouseMove(window->ClientToScreen(client));
@@ -126,21 +142,25 @@ void CatalogueTest::MoveTo(wxWindow* window, wxPoint client)
             sim.MouseMove(window->ClientToScreen(client) + wxPoint(1, 1));
     }
     window->Unbind(wxEVT_MOTION, probe);
-    ASSERT_TRUE(arrived) << "no motion at (" << client.x << ", " << client.y << ")";
+    ASSERT_TRUE(arrived) << "no motion at (" << client.x << ", " << client.y << "), last seen at ("
+                         << seen.x << ", " << seen.y << ")";
 }
 
 void CatalogueTest::Click(wxWindow* window, int button)
 {
-    const wxEventType upType = button == wxMOUSE_BTN_RIGHT ? wxEVT_RIGHT_UP : wxEVT_LEFT_UP;
+    const wxEventTypeTag<wxMouseEvent> upType = button == wxMOUSE_BTN_RIGHT ? wxEVT_RIGHT_UP : wxEVT_LEFT_UP;
     bool released = false;
     auto probe = [&](wxMouseEvent& event) {
         released = true;
         event.Skip();
     };
     window->Bind(upType, probe);
+    // A click that quits destroys the window while we wait.
+    wxWeakRef<wxWindow> alive(window);
     sim.MouseClick(button);
     const bool arrived = WaitFor([&] { return released; });
-    window->Unbind(upType, probe);
+    if (alive)
+        window->Unbind(upType, probe);
     EXPECT_TRUE(arrived) << "no button release";
     PumpEvents();
 }

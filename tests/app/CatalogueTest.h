@@ -32,7 +32,13 @@ protected:
     std::vector<wxString> ShownButtons(wxWindow* screen) const;
     std::vector<wxWindow*> ShownTopLevelWindows() const;
     wxString CurrentPage() const;
+    // Switches the main frame the way its buttons do, repaint included;
+    // answers whether the page became current.
+    bool ShowPage(const wxString& page);
 
+    // Real input: moves the pointer to a point of the screen and waits until
+    // it is there.
+    void MovePointer(wxPoint screen);
     // Real input: moves the pointer to a point of the window's client area
     // (its centre by default) and waits until the window has seen it there.
     void MoveTo(wxWindow* window, wxPoint client = wxDefaultPosition);

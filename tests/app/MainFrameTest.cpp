@@ -5,9 +5,9 @@
 #include "VYXHelp_about.h"
 
 #include <wx/button.h>
+#include <wx/html/htmlwin.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
-
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST_P(QuitTest, ClosesEveryWindow)
         ClickButton(ButtonOn("license", "Decline"));
         break;
     case Quit::QuitButton:
-        main->DoAction("main");
+        ShowPage("main");
         ClickButton(ButtonOn("main", "Quit"));
         break;
     case Quit::MenuExit:
@@ -52,15 +52,15 @@ TEST_P(QuitTest, ClosesEveryWindow)
         main->Close();
         break;
     case Quit::CloseInfoDialog:
-        main->DoAction("particular");
+        ShowPage("particular");
         infoDialog->Close();
         break;
     case Quit::CloseOrderDialog:
-        main->DoAction("action_pw_adjustment");
+        ShowPage("action_pw_adjustment");
         orderDialog->Close();
         break;
     case Quit::CloseOptions:
-        options->DoAction("show");
+        options->RunCommand("options\\show");
         options->Close();
         break;
     }
@@ -74,21 +74,43 @@ TEST_P(QuitTest, ClosesEveryWindow)
 INSTANTIATE_TEST_SUITE_P(Ways, QuitTest, ::testing::ValuesIn(kQuitCases),
                          [](const ::testing::TestParamInfo<QuitCase>& info) { return info.param.name; });
 
-TEST_F(CatalogueTest, AboutWindowHidesAndComesBackWhereItWas)
+class AboutTest : public CatalogueTest
+{
+protected:
+    // The toolkit may complete a show after it has reported the window shown;
+    // a hide before that would be undone. Its page painted, the show is done.
+    void ShowAboutAndWait()
+    {
+        wxWindow* page = about()->GetHtml();
+        bool painted = false;
+        auto probe = [&](wxPaintEvent& event) {
+            painted = true;
+            event.Skip();
+        };
+        page->Bind(wxEVT_PAINT, probe);
+        main->ProcessCommand(MainTipFrame::ID_MENU_ABOUT);
+        const bool shown = WaitFor([&] { return painted; });
+        page->Unbind(wxEVT_PAINT, probe);
+        ASSERT_TRUE(shown);
+        PumpEvents();
+    }
+
+    VYXHelp_about* about() const { return main->GetAbout(); }
+};
+
+TEST_F(AboutTest, HidesAndComesBackWhereItWas)
 {
     VYXHelp_about* about = main->GetAbout();
     ASSERT_FALSE(about->IsShown());
 
-    main->ProcessCommand(MainTipFrame::ID_MENU_ABOUT);
-    ASSERT_TRUE(WaitFor([&] { return about->IsShownOnScreen(); }));
+    ShowAboutAndWait();
     const wxPoint place = about->GetPosition();
     EXPECT_EQ(about->GetClientSize(), wxSize(400, 110));
 
     ClickButton(about->GetOkButton());
     ASSERT_TRUE(WaitFor([&] { return !about->IsShown(); }));
 
-    main->ProcessCommand(MainTipFrame::ID_MENU_ABOUT);
-    ASSERT_TRUE(WaitFor([&] { return about->IsShownOnScreen(); }));
+    ShowAboutAndWait();
     EXPECT_EQ(about->GetPosition(), place);
 
     // A close request only hides it; the main frame stays as it is.

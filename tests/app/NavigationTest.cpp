@@ -12,7 +12,8 @@ TEST_F(CatalogueTest, ParticularModeLeadsToAnActionAndBack)
     ASSERT_TRUE(WaitFor([&] { return CurrentPage() == "particular"; }));
     EXPECT_TRUE(WaitFor([&] { return infoDialog->IsShownOnScreen(); }));
 
-    MoveTo(actionList, RowPoint(1));
+    // The list reports pointer movement only now and then: wait for the pointer itself.
+    MovePointer(actionList->ClientToScreen(RowPoint(1)));
     sim.MouseDblClick();
     ASSERT_TRUE(WaitFor([&] { return CurrentPage() == "action_eeprom_datacopy"; }));
     EXPECT_TRUE(infoDialog->IsShown());
@@ -30,7 +31,7 @@ TEST_F(CatalogueTest, ParticularModeLeadsToAnActionAndBack)
 
 TEST_F(CatalogueTest, SequentialModeLeadsToTheSequenceAndBack)
 {
-    ASSERT_TRUE(main->DoAction("main"));
+    ASSERT_TRUE(ShowPage("main"));
     ClickButton(ButtonOn("main", "Sequential adjustment mode"));
     ASSERT_TRUE(WaitFor([&] { return CurrentPage() == "sequence"; }));
     ClickButton(ButtonOn("sequence", "OK"));
@@ -50,7 +51,7 @@ TEST_F(CatalogueTest, OptionsOpenAndCloseWithoutChangingThePage)
     wxWindow* optionsOk = options->GetCurrent().widgets.at(0).window;
     for (const auto& opener : openers) {
         SCOPED_TRACE(opener.caption);
-        ASSERT_TRUE(main->DoAction(opener.page));
+        ASSERT_TRUE(ShowPage(opener.page));
         ClickButton(ButtonOn(opener.page, opener.caption));
         ASSERT_TRUE(WaitFor([&] { return options->IsShownOnScreen(); }));
         EXPECT_EQ(CurrentPage(), opener.page);

@@ -53,7 +53,7 @@ TEST_F(CatalogueTest, EachPageShowsItsOwnWidgetsPictureAndHint)
     const wxString defaultHint = kLangIniDefaultHint;
     for (const PageCase& c : kPages) {
         SCOPED_TRACE(c.page);
-        ASSERT_TRUE(main->DoAction(c.page));
+        ASSERT_TRUE(ShowPage(c.page));
         PumpEvents();
 
         EXPECT_EQ(ShownButtons(main), c.buttons);
@@ -65,10 +65,12 @@ TEST_F(CatalogueTest, EachPageShowsItsOwnWidgetsPictureAndHint)
         EXPECT_EQ(main->GetPicture().GetSize(), PictureFileSize(picture));
 
         const wxRect frame = main->GetRect();
-        if (c.infoRight)
+        if (c.infoRight) {
             EXPECT_EQ(infoDialog->GetPosition(), frame.GetTopRight() + wxPoint(1, 0));
-        if (c.orderLeft)
+        }
+        if (c.orderLeft) {
             EXPECT_EQ(orderDialog->GetRect().GetRight() + 1, frame.GetLeft());
+        }
 
         wxString hint;
         if (c.hint == Hint::Default)
@@ -81,7 +83,7 @@ TEST_F(CatalogueTest, EachPageShowsItsOwnWidgetsPictureAndHint)
 
 TEST_F(CatalogueTest, HeadCleaningHasItsOwnCancelInsteadOfTheStandardButtons)
 {
-    ASSERT_TRUE(main->DoAction("action_head_cleaning"));
+    ASSERT_TRUE(ShowPage("action_head_cleaning"));
     TipButton* own = ButtonOn("action_head_cleaning", "Cancel");
     ASSERT_TRUE(own);
     EXPECT_NE(own, ButtonOn("action_eeprom_datacopy", "Cancel"));
@@ -101,8 +103,8 @@ TEST_F(CatalogueTest, ListPageKeepsItsFontsAfterTheStartWindow)
     const wxString arial12 = FontText(MakeArialBold(12));
     for (const char* before : {"license", "main", "action_ink_charge", "main"}) {
         SCOPED_TRACE(before);
-        ASSERT_TRUE(main->DoAction(before));
-        ASSERT_TRUE(main->DoAction("particular"));
+        ASSERT_TRUE(ShowPage(before));
+        ASSERT_TRUE(ShowPage("particular"));
         for (const char* caption : {"OK", "Previous", "Settings"})
             EXPECT_EQ(FontText(ButtonOn("particular", caption)->GetFont()), arial10) << caption;
         EXPECT_EQ(FontText(actionList->GetFont()), arial12);

@@ -1,6 +1,7 @@
 #include "CatalogueTest.h"
 
 #include "HintPanel.h"
+#include "TipButton.h"
 #include "TipListBox.h"
 #include "TipWindow.h"
 

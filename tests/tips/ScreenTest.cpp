@@ -2,6 +2,7 @@
 #include "TipFonts.h"
 #include "TipFrame.h"
 #include "TipsTestSupport.h"
+#include "XWindowProbe.h"
 
 #include <wx/button.h>
 #include <wx/display.h>
@@ -132,6 +133,19 @@ TEST_F(ScreenTest, SideWindowsStandBesideTheFramesNewOutline)
     EXPECT_EQ(wxPoint(outline.GetRight() + 1, outline.y), side->GetPosition());
     EXPECT_EQ(outline.height, side->GetSize().y);
     EXPECT_EQ(sideSize.x, side->GetSize().x);
+}
+
+// Guards against a side window that stays as tall as its picture on the
+// display while the toolkit reports the frame's height.
+TEST_F(ScreenTest, ASideWindowTallerThanTheFrameIsShrunkOnTheDisplayToo)
+{
+    side->SetTitle("side window under test");
+    side->SetClientSize(120, 900);
+    ASSERT_TRUE(frame->DoAction("B"));
+    ASSERT_TRUE(WaitFor([&] { return XWindowHeight("side window under test") > 0; }));
+    PumpEvents();
+    EXPECT_EQ(frame->GetSize().y, side->GetSize().y);
+    EXPECT_EQ(side->GetClientSize().y, XWindowHeight("side window under test"));
 }
 
 TEST_F(ScreenTest, DialogsLeaveTheirWidgetsWhereTheyAre)

@@ -1,0 +1,119 @@
+# Shell functions for driving the help on an X display as a user does:
+# start it, find its windows, click at picture coordinates, take screenshots
+# and compare them with the embedded pictures.
+
+IMPORT=/usr/bin/import
+CONVERT=/usr/bin/convert
+COMPARE=/usr/bin/compare
+
+failures=0
+
+log() { echo "e2e: $*"; }
+fail() { echo "e2e: FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "e2e: ok: $*"; }
+
+# Runs a command until it succeeds, for at most $1 seconds.
+wait_until() {
+  local timeout=$1; shift
+  local end=$((SECONDS + timeout))
+  until "$@"; do
+    [ "$SECONDS" -ge "$end" ] && return 1
+    sleep 0.1
+  done
+}
+
+# Starts the program in the work folder with any extra arguments; sets APP_PID.
+start_app() {
+  (cd "$WORK" && exec "$APP" "$@") >>"$SHOTS/app.log" 2>&1 &
+  APP_PID=$!
+}
+
+# Visible windows of the program, one id a line.
+visible_windows() {
+  xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null
+}
+
+one_window() { [ "$(visible_windows | wc -l)" -eq 1 ]; }
+window_count_is() { [ "$(visible_windows | wc -l)" -eq "$1" ]; }
+
+# Sets WX, WY, WW, WH to the geometry of window $1.
+geometry() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+}
+
+width_is() { geometry "$1"; [ "$WW" -eq "$2" ]; }
+
+# Grabs rectangle w h x y of the screen into file $5.
+grab() {
+  "$IMPORT" -window root -crop "${1}x${2}+${3}+${4}" +repage "$5"
+}
+
+# Compares two images after painting black the rectangles "x0,y0 x1,y1"
+# given after them in both (where live controls cover the picture); true
+# when no pixel differs.
+same_picture() {
+  local a=$1 b=$2; shift 2
+  local draw=()
+  for r in "$@"; do draw+=(-draw "rectangle $r"); done
+  "$CONVERT" "$a" -alpha off -fill black "${draw[@]}" "$TMP/a.png"
+  "$CONVERT" "$b" -alpha off -fill black "${draw[@]}" "$TMP/b.png"
+  local differ
+  differ=$("$COMPARE" -metric AE "$TMP/a.png" "$TMP/b.png" null: 2>&1)
+  [ "$differ" = "0" ]
+}
+
+picture_size() { "$CONVERT" "$RES/$1.png" -format '%w %h' info:; }
+
+# The main frame's picture area, at the picture offset found at start-up,
+# grabbed into $SHOTS/$2.png and compared with picture $1 (masks follow).
+picture_shows() {
+  local name=$1 shot=$2; shift 2
+  local pw ph
+  read -r pw ph < <(picture_size "$name")
+  geometry "$MAIN"
+  grab "$pw" "$ph" "$WX" "$((WY + TOP))" "$SHOTS/$shot.png" &&
+    same_picture "$SHOTS/$shot.png" "$RES/$name.png" "$@"
+}
+
+# Clicks (button $3, default left; "double" for a double left click) at
+# picture point x y of the main frame.
+click_picture() {
+  geometry "$MAIN"
+  xdotool mousemove --sync "$((WX + $1))" "$((WY + TOP + $2))"
+  case "${3:-1}" in
+    double) xdotool click --repeat 2 --delay 80 1 ;;
+    *) xdotool click "${3:-1}" ;;
+  esac
+}
+
+# Clicks the middle of a catalogue button: x y w h.
+click_button() { click_picture "$(($1 + $3 / 2))" "$(($2 + $4 / 2))" "${5:-1}"; }
+
+app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
+
+# Waits for the program to end; true when it ended with code 0 in time.
+ends_cleanly() {
+  if ! wait_until 5 app_gone; then
+    kill "$APP_PID" 2>/dev/null
+    wait "$APP_PID" 2>/dev/null
+    return 1
+  fi
+  wait "$APP_PID"
+}
+
+# Sends the window manager's close request (WM_DELETE_WINDOW) to window $1.
+close_request() {
+  /usr/bin/python3 - "$1" <<'PY'
+import sys
+from Xlib import X, display, protocol
+d = display.Display()
+w = d.create_resource_object('window', int(sys.argv[1]))
+protocols = d.intern_atom('WM_PROTOCOLS')
+delete = d.intern_atom('WM_DELETE_WINDOW')
+event = protocol.event.ClientMessage(window=w, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+w.send_event(event, event_mask=X.NoEventMask)
+d.flush()
+PY
+}

@@ -1,0 +1,283 @@
+#!/bin/bash
+# Runs the built help as a user does, on an X display of its own, in a
+# temporary working folder with a temporary HOME and XDG_CONFIG_HOME.
+# Usage: run_vyxhelp_test.sh <vyxhelp> <resources-dir>
+# Screenshots stay in ./e2e-shots.
+set -u
+
+if [ -z "${VYX_E2E_OWN_DISPLAY:-}" ]; then
+  # Other tests move the pointer on the shared display.
+  VYX_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+APP=$(realpath "$1")
+RES=$(realpath "$2")
+SHOTS=$PWD/e2e-shots
+rm -rf "$SHOTS" && mkdir -p "$SHOTS"
+TMP=$(mktemp -d)
+APP_PID=
+trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; rm -rf "$TMP"' EXIT
+export HOME=$TMP/home XDG_CONFIG_HOME=$TMP/config
+WORK=$TMP/work
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$WORK"
+
+. "$(dirname "$0")/lib.sh"
+
+# Where the live controls cover the pictures: x0,y0 x1,y1 in picture pixels.
+LICENSE_BUTTONS=("344,430 430,455" "447,430 533,455")
+MAIN_BUTTONS=("450,105 549,134" "25,330 269,365" "310,330 554,365" "240,403 339,432")
+LIST_WIDGETS=("10,90 483,467" "190,485 279,514" "395,485 481,514" "290,485 379,514")
+ACTION_BUTTONS=("10,490 84,512" "86,490 160,512" "215,490 289,512" "289,490 363,512" "375,490 449,512")
+OPTIONS_BUTTONS=("474,240 573,269")
+
+# Finds the main frame and the height of its menu bar (TOP), from the licence
+# picture below it.
+find_main_frame() {
+  wait_until 10 one_window || { fail "no window after start-up"; return 1; }
+  MAIN=$(visible_windows)
+  geometry "$MAIN"
+  TOP=
+  for t in $(seq 0 80); do
+    grab 551 471 "$WX" "$((WY + t))" "$TMP/probe.png"
+    if same_picture "$TMP/probe.png" "$RES/license.png" "${LICENSE_BUTTONS[@]}"; then
+      TOP=$t
+      break
+    fi
+  done
+  [ -n "$TOP" ]
+}
+
+# The window of the program that is not one of the given ones.
+other_window() {
+  local id
+  for id in $(visible_windows); do
+    case " $* " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
+  done
+  return 1
+}
+
+# A tip window appears with its top-left corner 15 pixels right of and below
+# the pointer; sets TIP and TIP_W, TIP_H.
+tip_beside_pointer() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  local px=$X py=$Y
+  wait_until 5 other_window "$@" >/dev/null || return 1
+  TIP=$(other_window "$@")
+  geometry "$TIP"
+  TIP_W=$WW TIP_H=$WH
+  [ "$WX" -eq $((px + 15)) ] && [ "$WY" -eq $((py + 15)) ]
+}
+
+hide_tip() {
+  geometry "$TIP"
+  xdotool mousemove --sync "$((WX + WW / 2))" "$((WY + WH / 2))" click 1
+  wait_until 5 bash -c "! xdotool search --onlyvisible --pid $APP_PID 2>/dev/null | grep -qx $TIP"
+}
+
+# --- 1: start-up with arguments, the main road through the screens, Quit
+log "start-up"
+start_app --display=:0 --g-fatal-warnings --help -x unknown
+if find_main_frame; then
+  pass "one window, showing the licence picture pixel for pixel (menu bar $TOP px)"
+  geometry "$MAIN"
+  PANEL_H=$((WH - TOP - 471))
+  [ "$WW" -eq 551 ] && [ "$PANEL_H" -gt 0 ] &&
+    pass "client area is the licence picture with the hint panel under it ($PANEL_H px)" ||
+    fail "main frame is ${WW}x${WH}"
+  grab "$WW" "$WH" "$WX" "$WY" "$SHOTS/licence.png"
+else
+  fail "licence picture not found in the main frame"
+  exit 1
+fi
+
+click_button 344 430 87 26 3
+tip_beside_pointer "$MAIN" && pass "right click on Accept shows the tip beside the pointer" ||
+  fail "no tip beside the pointer after a right click"
+BUILTIN_TIP="${TIP_W}x${TIP_H}"
+grab 551 "$((471 + PANEL_H))" "$(geometry "$MAIN"; echo "$WX")" "$(geometry "$MAIN"; echo $((WY + TOP)))" "$SHOTS/licence-tip.png"
+hide_tip || fail "tip stays after a click on it"
+
+click_button 344 430 87 26
+wait_until 5 width_is "$MAIN" 580 && wait_until 5 picture_shows main main-page "${MAIN_BUTTONS[@]}" &&
+  pass "Accept shows the start window" || fail "Accept did not reach the start window"
+
+click_button 310 330 245 36
+if wait_until 5 width_is "$MAIN" 495 && wait_until 5 window_count_is 2 &&
+   wait_until 5 picture_shows list particular "${LIST_WIDGETS[@]}"; then
+  INFO=$(other_window "$MAIN")
+  geometry "$MAIN"; MR=$((WX + WW)); MY=$WY; MH=$WH
+  geometry "$INFO"
+  grab "$WW" "$WH" "$WX" "$WY" "$SHOTS/info-dialog.png"
+  "$CONVERT" "$RES/info_right.png" -crop "${WW}x${WH}+0+0" +repage "$TMP/info.png"
+  [ "$WX" -eq "$MR" ] && [ "$WY" -eq "$MY" ] && [ "$WH" -eq "$MH" ] &&
+    same_picture "$SHOTS/info-dialog.png" "$TMP/info.png" &&
+    pass "particular mode shows the action list with the info dialog on the right" ||
+    fail "info dialog at ${WX},${WY} ${WW}x${WH}, main frame ends at x ${MR}"
+  geometry "$MAIN"
+  grab "$((WW + 157))" "$WH" "$WX" "$WY" "$SHOTS/action-list.png"
+else
+  fail "particular mode did not show the action list page"
+fi
+
+# The height of a row: select the first row, then move the selection down
+# one row with the keyboard; the two rows are what changes.
+list_shot() {
+  geometry "$MAIN"
+  grab 474 378 "$((WX + 10))" "$((WY + TOP + 90))" "$1"
+}
+click_picture 60 94
+# The list redraws as it takes the focus: wait until it stands still.
+list_settled() {
+  list_shot "$TMP/list-first.png"
+  list_shot "$TMP/list-again.png"
+  same_picture "$TMP/list-first.png" "$TMP/list-again.png"
+}
+wait_until 5 list_settled
+xdotool key Down
+read -r ROW_H ROW_Y < <(
+  for _ in $(seq 50); do
+    list_shot "$TMP/list-second.png"
+    box=$("$CONVERT" "$TMP/list-first.png" "$TMP/list-second.png" -compose difference -composite \
+          -threshold 0 -format '%@' info:)
+    if [[ "$box" =~ ^[0-9]+x([0-9]+)\+[0-9]+\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -gt 5 ]; then
+      echo "$((BASH_REMATCH[1] / 2)) ${BASH_REMATCH[2]}"
+      break
+    fi
+    sleep 0.1
+  done)
+if [ -n "${ROW_H:-}" ]; then
+  log "list rows are ${ROW_H} px high, the first at y ${ROW_Y}"
+  click_picture 60 "$((90 + ROW_Y + ROW_H + ROW_H / 2))" double
+  if wait_until 5 width_is "$MAIN" 546 && wait_until 5 window_count_is 3 &&
+     wait_until 5 picture_shows action_eeprom_datacopy action-page "${ACTION_BUTTONS[@]}"; then
+    pass "a double click on an action row opens its page with both side dialogs"
+  else
+    fail "double click on the second row did not open its action page"
+  fi
+else
+  fail "selecting the first row changed nothing in the list"
+fi
+
+ORDER=$(other_window "$MAIN" "$INFO")
+click_button 215 490 75 23 3
+if [ -n "$ORDER" ] && tip_beside_pointer "$MAIN" "$INFO" "$ORDER"; then
+  geometry "$ORDER"; LEFT=$WX
+  geometry "$MAIN"
+  grab "$((WW + 157 + 131))" "$WH" "$LEFT" "$WY" "$SHOTS/action-page-tip.png"
+  hide_tip
+else
+  fail "no tip on the Back button"
+fi
+
+click_button 215 490 75 23
+wait_until 5 width_is "$MAIN" 495 && wait_until 5 window_count_is 2 &&
+  wait_until 5 picture_shows list back-to-list "${LIST_WIDGETS[@]}" &&
+  pass "Back returns to the action list; the order dialog goes" || fail "Back did not return to the list"
+
+click_button 395 485 87 30
+wait_until 5 width_is "$MAIN" 580 && wait_until 5 window_count_is 1 || fail "Previous did not return to the start window"
+click_button 450 105 100 30
+if wait_until 5 window_count_is 2; then
+  OPTIONS=$(other_window "$MAIN")
+  geometry "$OPTIONS"
+  grab "$WW" "$WH" "$WX" "$WY" "$SHOTS/options.png"
+  [ "$WW" -eq 580 ] && [ "$WH" -eq 276 ] && same_picture "$SHOTS/options.png" "$RES/options.png" "${OPTIONS_BUTTONS[@]}" &&
+    pass "Select shows the options window" || fail "options window ${WW}x${WH} or its picture differs"
+  xdotool mousemove --sync "$((WX + 474 + 50))" "$((WY + 240 + 15))" click 1
+  wait_until 5 window_count_is 1 && pass "OK hides the options window" || fail "options window stays"
+else
+  fail "Select did not show the options window"
+fi
+
+click_button 240 403 100 30
+ends_cleanly && pass "Quit ends the program with code 0" || fail "Quit did not end the program cleanly"
+
+# --- 2: a "lang.ini" entry changes the tip; Decline
+log "lang.ini"
+printf 'ID_LICENSE_ACCEPT=%s\n' "A much longer tip from lang.ini that the tip window has to wrap over several lines because it does not fit in four hundred pixels" >"$WORK/lang.ini"
+start_app
+if find_main_frame; then
+  click_button 344 430 87 26 3
+  if tip_beside_pointer "$MAIN" && [ "${TIP_W}x${TIP_H}" != "$BUILTIN_TIP" ]; then
+    pass "the lang.ini entry changes the tip (${BUILTIN_TIP} -> ${TIP_W}x${TIP_H})"
+  else
+    fail "the tip did not change with lang.ini"
+  fi
+  hide_tip
+  click_button 447 430 87 26
+  ends_cleanly && pass "Decline ends the program with code 0" || fail "Decline did not end the program cleanly"
+fi
+rm -f "$WORK/lang.ini"
+
+# --- 3: the hover switch is kept; File > Exit
+checkbox_row() {
+  geometry "$MAIN"
+  grab 300 "$((PANEL_H / 4))" "$WX" "$((WY + TOP + 471 + PANEL_H * 3 / 4))" "$1"
+}
+log "hover switch"
+start_app
+if find_main_frame; then
+  checkbox_row "$TMP/unticked.png"
+  geometry "$MAIN"
+  xdotool mousemove --sync "$((WX + 60))" "$((WY + TOP + 471 + PANEL_H * 7 / 8))" click 1
+  # The box animates its tick: wait until it has changed and settled.
+  settled() {
+    checkbox_row "$TMP/ticked.png"
+    ! same_picture "$TMP/unticked.png" "$TMP/ticked.png" && checkbox_row "$TMP/ticked-again.png" &&
+      same_picture "$TMP/ticked.png" "$TMP/ticked-again.png"
+  }
+  wait_until 5 settled && grep -rqs "ONMOVE *= *1" "$XDG_CONFIG_HOME" &&
+    pass "ticking the hover switch stores ONMOVE=1" || fail "the hover switch was not stored"
+  geometry "$MAIN"
+  xdotool mousemove --sync "$((WX + 20))" "$((WY + TOP / 2))" click 1
+  if wait_until 5 window_count_is 2; then
+    MENU=$(other_window "$MAIN")
+    geometry "$MENU"
+    xdotool mousemove --sync "$((WX + WW / 2))" "$((WY + WH / 2))" click 1
+  else
+    xdotool key Down Return
+  fi
+  ends_cleanly && pass "File > Exit ends the program with code 0" || fail "File > Exit did not end the program cleanly"
+fi
+
+# --- 4: the switch is still ticked; hover tips; close request on the main frame
+log "restart"
+start_app
+if find_main_frame; then
+  shows_ticked() { checkbox_row "$SHOTS/hover-switch.png"; same_picture "$SHOTS/hover-switch.png" "$TMP/ticked.png"; }
+  wait_until 5 shows_ticked && pass "the hover switch is still ticked at the next start" ||
+    fail "the hover switch is not ticked after a restart"
+  geometry "$MAIN"
+  TIP=
+  # Moving over the button, as a hand does: a few steps, not one jump.
+  for dx in 370 375 380; do xdotool mousemove --sync "$((WX + dx))" "$((WY + TOP + 440))"; done
+  tip_beside_pointer "$MAIN" && pass "with the switch on, moving over Accept shows its tip" ||
+    fail "no hover tip beside the pointer (windows: $(visible_windows | tr '\n' ' '))"
+  [ -n "${TIP:-}" ] && hide_tip
+  close_request "$MAIN"
+  ends_cleanly && pass "a close request on the main frame ends the program with code 0" ||
+    fail "close request on the main frame did not end the program cleanly"
+fi
+
+# --- 5: close request on a side dialog, hover tips off again
+log "side dialog"
+rm -rf "${XDG_CONFIG_HOME:?}"/*
+start_app
+if find_main_frame; then
+  click_button 344 430 87 26
+  wait_until 5 width_is "$MAIN" 580
+  click_button 310 330 245 36
+  if wait_until 5 window_count_is 2; then
+    close_request "$(other_window "$MAIN")"
+    ends_cleanly && pass "a close request on the info dialog ends the program with code 0" ||
+      fail "close request on the info dialog did not end the program cleanly"
+  else
+    fail "no info dialog"
+  fi
+fi
+
+APP_PID=
+log "screenshots in $SHOTS"
+[ "$failures" -eq 0 ] && log "all passed" || log "$failures failed"
+[ "$failures" -eq 0 ]
