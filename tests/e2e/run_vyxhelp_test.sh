@@ -62,11 +62,14 @@ tip_beside_pointer() {
   local X Y SCREEN WINDOW
   eval "$(xdotool getmouselocation --shell)"
   local px=$X py=$Y
-  wait_until 5 other_window "$@" >/dev/null || return 1
-  TIP=$(other_window "$@")
-  geometry "$TIP"
-  TIP_W=$WW TIP_H=$WH
-  [ "$WX" -eq $((px + 15)) ] && [ "$WY" -eq $((py + 15)) ]
+  # The tip follows the pointer's last move, which may still be on its way.
+  tip_at_pointer() {
+    TIP=$(other_window "$@") || return 1
+    geometry "$TIP"
+    TIP_W=$WW TIP_H=$WH
+    [ "$WX" -eq $((px + 15)) ] && [ "$WY" -eq $((py + 15)) ]
+  }
+  wait_until 5 tip_at_pointer "$@"
 }
 
 hide_tip() {
@@ -120,30 +123,27 @@ else
   fail "particular mode did not show the action list page"
 fi
 
-# The height of a row: select the first row, then move the selection down
-# one row with the keyboard; the two rows are what changes.
+# The height of a row: select the first row and find the band of the
+# selection colour.
 list_shot() {
   geometry "$MAIN"
   grab 474 378 "$((WX + 10))" "$((WY + TOP + 90))" "$1"
 }
-click_picture 60 94
-# The list redraws as it takes the focus: wait until it stands still.
-list_settled() {
-  list_shot "$TMP/list-first.png"
-  list_shot "$TMP/list-again.png"
-  same_picture "$TMP/list-first.png" "$TMP/list-again.png"
+selected_band() {
+  list_shot "$TMP/list.png"
+  "$CONVERT" "$TMP/list.png" -alpha off -fuzz 10% -fill black +opaque "srgb(53,132,228)" -format '%@' info:
 }
-wait_until 5 list_settled
-xdotool key Down
+click_picture 60 94
 read -r ROW_H ROW_Y < <(
   for _ in $(seq 50); do
-    list_shot "$TMP/list-second.png"
-    box=$("$CONVERT" "$TMP/list-first.png" "$TMP/list-second.png" -compose difference -composite \
-          -threshold 0 -format '%@' info:)
-    if [[ "$box" =~ ^[0-9]+x([0-9]+)\+[0-9]+\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -gt 5 ]; then
-      echo "$((BASH_REMATCH[1] / 2)) ${BASH_REMATCH[2]}"
+    box=$(selected_band)
+    # A band seen twice in a row is the finished redraw, not a frame of it.
+    if [[ "$box" =~ ^[0-9]+x([0-9]+)\+[0-9]+\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -gt 5 ] &&
+       [ "$box" = "${last_box:-}" ]; then
+      echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
       break
     fi
+    last_box=$box
     sleep 0.1
   done)
 if [ -n "${ROW_H:-}" ]; then
@@ -153,7 +153,8 @@ if [ -n "${ROW_H:-}" ]; then
      wait_until 5 picture_shows action_eeprom_datacopy action-page "${ACTION_BUTTONS[@]}"; then
     pass "a double click on an action row opens its page with both side dialogs"
   else
-    fail "double click on the second row did not open its action page"
+    geometry "$MAIN"
+    fail "double click on the second row did not open its action page (rows ${ROW_H} px from y ${ROW_Y}; frame ${WW}x${WH}, $(visible_windows | wc -l) windows)"
   fi
 else
   fail "selecting the first row changed nothing in the list"
@@ -250,10 +251,19 @@ if find_main_frame; then
     fail "the hover switch is not ticked after a restart"
   geometry "$MAIN"
   TIP=
-  # Moving over the button, as a hand does: a few steps, not one jump.
-  for dx in 370 375 380; do xdotool mousemove --sync "$((WX + dx))" "$((WY + TOP + 440))"; done
-  tip_beside_pointer "$MAIN" && pass "with the switch on, moving over Accept shows its tip" ||
-    fail "no hover tip beside the pointer (windows: $(visible_windows | tr '\n' ' '))"
+  # Moving over the button a few steps, as a hand does; the tip follows each.
+  # The jump onto the button is an entry, not yet a move.
+  follows_pointer() {
+    local dx
+    xdotool mousemove --sync "$((WX + 365))" "$((WY + TOP + 440))"
+    for dx in 370 375 380; do
+      xdotool mousemove --sync "$((WX + dx))" "$((WY + TOP + 440))"
+      tip_beside_pointer "$MAIN" || return 1
+      geometry "$MAIN"
+    done
+  }
+  follows_pointer && pass "with the switch on, moving over Accept shows its tip and it follows the pointer" ||
+    fail "no hover tip beside the pointer (windows: $(visible_windows | tr '\n' ' '); tip at ${WX},${WY}; $(xdotool getmouselocation))"
   [ -n "${TIP:-}" ] && hide_tip
   close_request "$MAIN"
   ends_cleanly && pass "a close request on the main frame ends the program with code 0" ||
