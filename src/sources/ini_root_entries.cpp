@@ -158,11 +158,6 @@ ini_root_entries::ini_root_entries(const wxString& text)
     collect(config);
 }
 
-ini_root_entries::ini_root_entries(wxConfigBase& config)
-{
-    collect(config);
-}
-
 void ini_root_entries::collect(wxConfigBase& config)
 {
     config.SetExpandEnvVars(false);
@@ -170,8 +165,6 @@ void ini_root_entries::collect(wxConfigBase& config)
     wxString name;
     long index = 0;
     for (bool more = config.GetFirstEntry(name, index); more; more = config.GetNextEntry(name, index)) {
-        if (name.Contains("/"))
-            continue; // read by the toolkit from its own files: cannot be looked up
         wxString value;
         config.Read(name, &value);
         name.Replace(wxString(slash_stand_in), "/");
@@ -195,6 +188,12 @@ void ini_root_entries::set(const wxString& key, const wxString& value)
         it->second = value;
     else
         values.emplace(key, value);
+}
+
+void ini_root_entries::merge(const ini_root_entries& later)
+{
+    for (const auto& [key, value] : later.values)
+        set(key, value);
 }
 
 std::optional<std::string> ini_root_entries::to_bytes(const wxMBConv& conv) const

@@ -17,11 +17,11 @@ public:
     ini_root_entries() = default;
     // Parses text; only the part before the first group header is read.
     explicit ini_root_entries(const wxString& text);
-    // Takes the root entries of a configuration the toolkit has read itself.
-    explicit ini_root_entries(wxConfigBase& config);
 
     std::optional<wxString> find(const wxString& key) const;
     void set(const wxString& key, const wxString& value);
+    // Takes every entry of later, over the entries already here.
+    void merge(const ini_root_entries& later);
     bool empty() const { return values.empty(); }
 
     // The entries as an INI file in the given encoding; none when the

@@ -26,21 +26,6 @@ bool GetOnMove()
     return g_onMove;
 }
 
-SplitCommandResult SplitCommand(const wxString& command)
-{
-    SplitCommandResult result;
-    const size_t first = command.find('\\');
-    if (first == wxString::npos) {
-        result.target = command;
-        return result;
-    }
-    result.target = command.substr(0, first);
-    const size_t second = command.find('\\', first + 1);
-    result.action = second == wxString::npos ? command.substr(first + 1)
-                                              : command.substr(first + 1, second - first - 1);
-    return result;
-}
-
 bool TipTargetBase::ShowTip(wxWindow* owner, const wxString& key)
 {
     tipWindow = GetTipWindow();
@@ -73,6 +58,6 @@ bool TipTargetBase::RunAction(const wxString& target, const wxString& action)
 
 void TipTargetBase::RunCommand(const wxString& command)
 {
-    const SplitCommandResult split = SplitCommand(command);
+    const CommandParts split = CommandParts::Split(command);
     RunAction(split.target, split.action);
 }

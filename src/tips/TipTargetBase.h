@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandParts.h"
 #include "sources_manager.h"
 
 #include <wx/string.h>
@@ -19,7 +20,7 @@ public:
     virtual bool HideTip();
     virtual bool RunAction(const wxString& target, const wxString& action);
 
-    // Runs "target\action"; see SplitCommand.
+    // Runs "target\action"; see CommandParts.
     void RunCommand(const wxString& command);
 
 protected:
@@ -28,15 +29,6 @@ protected:
 private:
     TipWindow* tipWindow = nullptr;
 };
-
-// A command's target and action: the text before the first backslash, and
-// the text from there to the second backslash or to the end.
-struct SplitCommandResult
-{
-    wxString target;
-    wxString action;
-};
-SplitCommandResult SplitCommand(const wxString& command);
 
 // The one tip window, set once at start-up.
 void SetTipWindow(TipWindow* window);

@@ -7,6 +7,8 @@
 
 #include <wx/image.h>
 
+#include <algorithm>
+
 TEST_F(CatalogueTest, EveryActionRowOpensThePageWithItsOwnPicture)
 {
     TipButton* ok = ButtonOn("particular", "OK");
@@ -28,7 +30,11 @@ TEST_F(CatalogueTest, EveryActionRowOpensThePageWithItsOwnPicture)
 
         const wxImage file(wxString(VYX_RESOURCES_DIR) + "/" + page + ".png", wxBITMAP_TYPE_PNG);
         ASSERT_TRUE(file.IsOk()) << "no picture named like the page";
-        EXPECT_EQ(main->GetPicture().GetSize(), file.GetSize());
+        // Many action pictures share one size: compare what they show.
+        const wxImage shown = main->GetPicture().ConvertToImage();
+        ASSERT_EQ(shown.GetSize(), file.GetSize());
+        EXPECT_TRUE(std::equal(shown.GetData(), shown.GetData() + shown.GetWidth() * shown.GetHeight() * 3,
+                               file.GetData()));
         EXPECT_TRUE(infoDialog->IsShown());
         EXPECT_TRUE(orderDialog->IsShown());
         EXPECT_TRUE(ButtonOn(page, "Cancel")->IsShown());

@@ -35,16 +35,20 @@ OPTIONS_BUTTONS=("474,240 573,269")
 find_main_frame() {
   wait_until 10 one_window || { fail "no window after start-up"; return 1; }
   MAIN=$(visible_windows)
+  # The first paint may come late on a busy machine: look again until it has.
+  wait_until 10 licence_offset
+}
+licence_offset() {
+  local t
   geometry "$MAIN"
-  TOP=
   for t in $(seq 0 80); do
     grab 551 471 "$WX" "$((WY + t))" "$TMP/probe.png"
     if same_picture "$TMP/probe.png" "$RES/license.png" "${LICENSE_BUTTONS[@]}"; then
       TOP=$t
-      break
+      return 0
     fi
   done
-  [ -n "$TOP" ]
+  return 1
 }
 
 # The window of the program that is not one of the given ones.

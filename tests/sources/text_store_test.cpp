@@ -94,14 +94,16 @@ TEST_F(text_store_test, DecodesEveryWindows1251ByteLikeTheSystemConverter)
 
 TEST_F(text_store_test, WithoutTheFileTheApplicationsDefaultConfigurationAnswers)
 {
-    // The toolkit's per-user file of the application is ~/.<app name>.
-    const std::string defaults = "K=from defaults\n[texts]\nL=1\n";
+    // The toolkit's per-user file of the application is ~/.<app name>; it is
+    // read by the same rules, repeated group headers included.
+    const std::string defaults = "K=from defaults\nM=\xc4\xe0\n[texts]\nL=1\n[texts]\n";
     dir.WriteFile("." + std::string(wxTheApp->GetAppName().utf8_str()), defaults);
     for (const char* name : {"", "lang.ini"}) {
         SCOPED_TRACE(testing::Message() << "file name \"" << name << "\"");
         const ini_text_store store(name);
         EXPECT_EQ(store.find("k"), wxString("from defaults"));
         EXPECT_EQ(store.find("L"), std::nullopt);
+        EXPECT_EQ(store.find("M"), wxString::FromUTF8("Да"));
     }
 
     std::filesystem::create_directory(dir.path() + "/lang.ini");

@@ -51,6 +51,8 @@ TEST_F(ScreenMouseTest, AButtonReleaseOverAHotAreaShowsTheFirstAreasTip)
     for (const ClickCase& c : kClickCases) {
         SCOPED_TRACE(testing::Message() << "(" << c.point.x << ", " << c.point.y << ") button " << c.button);
         tip->Hide();
+        // The pointer must land on the screen, not on the tip still mapped there.
+        ASSERT_TRUE(WaitFor([&] { return !tip->IsShownOnScreen(); }));
         MoveTo(frame, c.point);
         Click(frame, c.button);
         if (*c.shows)

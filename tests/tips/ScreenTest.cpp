@@ -142,10 +142,9 @@ TEST_F(ScreenTest, ASideWindowTallerThanTheFrameIsShrunkOnTheDisplayToo)
     side->SetTitle("side window under test");
     side->SetClientSize(120, 900);
     ASSERT_TRUE(frame->DoAction("B"));
-    ASSERT_TRUE(WaitFor([&] { return XWindowHeight("side window under test") > 0; }));
-    PumpEvents();
     EXPECT_EQ(frame->GetSize().y, side->GetSize().y);
-    EXPECT_EQ(side->GetClientSize().y, XWindowHeight("side window under test"));
+    EXPECT_TRUE(WaitFor([&] { return XWindowHeight("side window under test") == side->GetClientSize().y; }))
+        << "on the display: " << XWindowHeight("side window under test");
 }
 
 TEST_F(ScreenTest, DialogsLeaveTheirWidgetsWhereTheyAre)

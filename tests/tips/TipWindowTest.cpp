@@ -25,12 +25,6 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return wxGetMousePosition() == screen; }));
     }
 
-    wxPoint ExpectedPlace() const
-    {
-        const wxSize text = TipText()->GetSize();
-        return TipWindow::PlaceTip(wxGetMousePosition(), wxSize(text.x + 10, text.y + 10), wxGetDisplaySize());
-    }
-
     wxFrame* owner;
 };
 

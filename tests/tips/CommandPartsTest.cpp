@@ -29,11 +29,11 @@ const SplitCase kSplitCases[] = {
 
 }
 
-TEST(SplitCommandTest, SplitsAtTheFirstTwoBackslashes)
+TEST(CommandPartsTest, SplitsAtTheFirstTwoBackslashes)
 {
     for (const SplitCase& c : kSplitCases) {
         SCOPED_TRACE(c.command);
-        const SplitCommandResult result = SplitCommand(c.command);
+        const CommandParts result = CommandParts::Split(c.command);
         EXPECT_EQ(wxString(c.target), result.target);
         EXPECT_EQ(wxString(c.action), result.action);
     }
