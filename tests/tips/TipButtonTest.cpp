@@ -126,3 +126,19 @@ TEST_F(TipButtonTest, HoverTipsFollowThePointerOnlyWhenSwitchedOn)
     MoveTo(button, wxPoint(10, 5));
     EXPECT_EQ(first - wxPoint(20, 5), tip->GetPosition());
 }
+
+// Guards against a handler passing the click on: the screen must not see it.
+TEST_F(TipButtonTest, AClickStopsAtTheButton)
+{
+    TipButton* button = MakeButton("ID_KEY", "main\\B");
+    bool reachedParent = false;
+    auto parentProbe = [&](wxCommandEvent& event) {
+        reachedParent = true;
+        event.Skip();
+    };
+    frame->Bind(wxEVT_BUTTON, parentProbe);
+    Press(button);
+    EXPECT_TRUE(WaitFor([&] { return frame->GetCurrent().name == "B"; }));
+    frame->Unbind(wxEVT_BUTTON, parentProbe);
+    EXPECT_FALSE(reachedParent);
+}
