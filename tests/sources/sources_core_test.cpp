@@ -46,21 +46,26 @@ protected:
     void TearDown() override { EXPECT_EQ(current_source(), nullptr) << "a test left a source current"; }
 };
 
-void expect_fallbacks(sources_manager& manager)
+// The facade without a source and a source that overrides nothing give the
+// same answers.
+template <class Source>
+void expect_fallbacks(Source& source)
 {
     wxFrame frame(nullptr, wxID_ANY, "x");
-    EXPECT_EQ(manager.get_text("ID_MAIN_SELECT"), "");
-    EXPECT_FALSE(manager.get_bitmap("main", unscaled_size).IsOk());
-    EXPECT_FALSE(manager.get_icon("main", unscaled_size).IsOk());
-    EXPECT_EQ(manager.get_cursor("TIP").GetCursor(), wxCursor(wxCURSOR_ARROW).GetCursor());
-    EXPECT_EQ(manager.get_option("ONMOVE"), "");
-    EXPECT_EQ(manager.get_option_int("ONMOVE"), 0u);
-    EXPECT_FALSE(manager.set_option("ONMOVE", "1"));
-    EXPECT_FALSE(manager.reset_options());
-    EXPECT_FALSE(manager.register_window("main", &frame));
-    EXPECT_EQ(manager.get_window("main"), nullptr);
-    EXPECT_FALSE(manager.unregister_window("main", true));
-    EXPECT_FALSE(manager.destroy_windows());
+    for (const wxSize size : {unscaled_size, wxSize(16, 16), wxSize(-1, 5)}) {
+        EXPECT_FALSE(source.get_bitmap("main", size).IsOk());
+        EXPECT_FALSE(source.get_icon("main", size).IsOk());
+    }
+    EXPECT_EQ(source.get_text("ID_MAIN_SELECT"), "");
+    EXPECT_EQ(source.get_cursor("TIP").GetCursor(), wxCursor(wxCURSOR_ARROW).GetCursor());
+    EXPECT_EQ(source.get_option("ONMOVE"), "");
+    EXPECT_EQ(source.get_option_int("ONMOVE"), 0u);
+    EXPECT_FALSE(source.set_option("ONMOVE", "1"));
+    EXPECT_FALSE(source.reset_options());
+    EXPECT_FALSE(source.register_window("main", &frame));
+    EXPECT_EQ(source.get_window("main"), nullptr);
+    EXPECT_FALSE(source.unregister_window("main", true));
+    EXPECT_FALSE(source.destroy_windows());
 }
 
 }
@@ -125,21 +130,7 @@ TEST_F(sources_core_test, RegistrationRules)
 TEST_F(sources_core_test, BaseSourceAnswersItsDefaults)
 {
     sources_core bare;
-    wxFrame frame(nullptr, wxID_ANY, "x");
-    for (const wxSize size : {unscaled_size, wxSize(16, 16), wxSize(-1, 5)}) {
-        EXPECT_FALSE(bare.get_bitmap("main", size).IsOk());
-        EXPECT_FALSE(bare.get_icon("main", size).IsOk());
-    }
-    EXPECT_EQ(bare.get_text("ID_MAIN_SELECT"), "");
-    EXPECT_EQ(bare.get_cursor("TIP").GetCursor(), wxCursor(wxCURSOR_ARROW).GetCursor());
-    EXPECT_EQ(bare.get_option("ONMOVE"), "");
-    EXPECT_EQ(bare.get_option_int("ONMOVE"), 0u);
-    EXPECT_FALSE(bare.set_option("ONMOVE", "1"));
-    EXPECT_FALSE(bare.reset_options());
-    EXPECT_FALSE(bare.register_window("main", &frame));
-    EXPECT_EQ(bare.get_window("main"), nullptr);
-    EXPECT_FALSE(bare.unregister_window("main", true));
-    EXPECT_FALSE(bare.destroy_windows());
+    expect_fallbacks(bare);
 }
 
 TEST_F(sources_core_test, DefaultIconAndNumberUseTheDerivedSource)

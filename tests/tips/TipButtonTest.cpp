@@ -27,21 +27,7 @@ protected:
         return button;
     }
 
-    // Presses the button with the real pointer; waits until the click arrived.
-    void Press(TipButton* button)
-    {
-        bool clicked = false;
-        auto probe = [&](wxCommandEvent& event) {
-            clicked = true;
-            event.Skip();
-        };
-        button->Bind(wxEVT_BUTTON, probe);
-        MoveTo(button, wxPoint(60, 20));
-        sim.MouseClick();
-        EXPECT_TRUE(WaitFor([&] { return clicked; })) << "no click";
-        button->Unbind(wxEVT_BUTTON, probe);
-        PumpEvents();
-    }
+    void Press(TipButton* button) { TipGuiTest::Press(button, wxPoint(60, 20)); }
 
     bool CursorIs(TipButton* button, const char* key)
     {

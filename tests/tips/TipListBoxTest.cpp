@@ -63,21 +63,8 @@ protected:
         return wxPoint(20, (first + last) / 2);
     }
 
-    void PressOk()
-    {
-        bool clicked = false;
-        auto probe = [&](wxCommandEvent& event) {
-            clicked = true;
-            event.Skip();
-        };
-        // Bound after OnRunButton, so it runs first and lets the click go on.
-        ok->Bind(wxEVT_BUTTON, probe);
-        MoveTo(ok, wxPoint(40, 15));
-        sim.MouseClick();
-        EXPECT_TRUE(WaitFor([&] { return clicked; })) << "no click";
-        ok->Unbind(wxEVT_BUTTON, probe);
-        PumpEvents();
-    }
+    // The probe is bound after OnRunButton, so it runs first and lets the click go on.
+    void PressOk() { Press(ok, wxPoint(40, 15)); }
 
     void DoubleClickRow(int row)
     {

@@ -92,6 +92,21 @@ void TipGuiTest::Click(wxWindow* window, int button)
     PumpEvents();
 }
 
+void TipGuiTest::Press(wxWindow* button, wxPoint client)
+{
+    bool clicked = false;
+    auto probe = [&](wxCommandEvent& event) {
+        clicked = true;
+        event.Skip();
+    };
+    button->Bind(wxEVT_BUTTON, probe);
+    MoveTo(button, client);
+    sim.MouseClick();
+    EXPECT_TRUE(WaitFor([&] { return clicked; })) << "no click";
+    button->Unbind(wxEVT_BUTTON, probe);
+    PumpEvents();
+}
+
 wxStaticText* TipGuiTest::TipText() const
 {
     return static_cast<wxStaticText*>(wxWindow::FindWindowByName("TipTextID", tip));

@@ -92,6 +92,9 @@ protected:
     void MoveTo(wxWindow* window, wxPoint client, int tolerance = 0);
     // Clicks a button at the pointer and waits until the window has seen the release.
     void Click(wxWindow* window, int button);
+    // Presses a push button at a point with the real pointer and waits until
+    // its click arrived. Handlers bound before this one have run by then.
+    void Press(wxWindow* button, wxPoint client);
 
     wxStaticText* TipText() const;
     bool TipShows(const wxString& text) const;
