@@ -3,6 +3,7 @@
 #include "ScreenCatalogue.h"
 #include "TipTargetBase.h"
 #include "TipWindow.h"
+#include "option_keys.h"
 #include "sources_core_tip.h"
 #include "sources_manager.h"
 
@@ -28,7 +29,7 @@ bool VyxApp::OnInit()
     register_source(new sources_core_tip("lang.ini", wxString()));
     sources_manager sources;
     SetTipWindow(new TipWindow(nullptr));
-    g_onMove = sources.get_option_int("ONMOVE") != 0;
+    g_onMove = sources.get_option_int(onmove_option) != 0;
     BuildScreens();
     return true;
 }

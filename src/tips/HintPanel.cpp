@@ -3,6 +3,7 @@
 #include "ClassicColours.h"
 #include "TipFonts.h"
 #include "TipTargetBase.h"
+#include "option_keys.h"
 #include "sources_manager.h"
 
 #include <wx/checkbox.h>
@@ -11,8 +12,6 @@
 #include <wx/stattext.h>
 
 namespace {
-
-const char* const kOnMoveOption = "ONMOVE";
 
 wxWindowID LabelId()
 {
@@ -67,13 +66,13 @@ HintPanel::HintPanel(wxWindow* parent)
 
     Bind(wxEVT_CHECKBOX, &HintPanel::OnMoveCheck, this, CheckBoxId());
 
-    m_onMove->SetValue(sources_manager().get_option_int(kOnMoveOption) != 0);
+    m_onMove->SetValue(sources_manager().get_option_int(onmove_option) != 0);
 }
 
 void HintPanel::OnMoveCheck(wxCommandEvent& /*event*/)
 {
     sources_manager sources;
-    sources.set_option(kOnMoveOption, m_onMove->IsChecked() ? "1" : "0");
+    sources.set_option(onmove_option, m_onMove->IsChecked() ? "1" : "0");
     // The flag follows what the store answers now, not the box.
-    g_onMove = sources.get_option_int(kOnMoveOption) != 0;
+    g_onMove = sources.get_option_int(onmove_option) != 0;
 }

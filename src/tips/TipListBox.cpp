@@ -20,7 +20,7 @@ void TipListBox::AddItem(const wxString& caption, const wxString& key, const wxS
 
 const TipListItem* TipListBox::ItemAt(int row) const
 {
-    if (row == wxNOT_FOUND || row < 0 || static_cast<size_t>(row) >= items.size())
+    if (row < 0 || static_cast<size_t>(row) >= items.size())
         return nullptr;
     return &items[static_cast<size_t>(row)];
 }
