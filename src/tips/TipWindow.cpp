@@ -90,11 +90,14 @@ void TipWindow::ShowTip(wxWindow* /*owner*/, const wxString& key)
 
     const wxSize textSize = m_text->GetSize();
     const wxSize outer(textSize.x + 2 * m_border, textSize.y + 2 * m_border);
-    Move(PlaceTip(wxGetMousePosition(), outer, wxGetDisplaySize()));
+    const wxPoint place = PlaceTip(wxGetMousePosition(), outer, wxGetDisplaySize());
     if (changed)
         SetClientSize(outer);
+    // A window manager maps a hidden window again where it stood before and
+    // drops a move made while it was hidden: move only once it is shown.
     if (!IsShown())
         Show(true);
+    Move(place);
 }
 
 void TipWindow::OnMouseDown(wxMouseEvent& /*event*/)

@@ -8,6 +8,24 @@ COMPARE=/usr/bin/compare
 
 failures=0
 
+# Sets up a run: the program $1 and the pictures $2, screenshots kept in
+# ./$3, and a temporary working folder, HOME and XDG_CONFIG_HOME.
+setup_run() {
+  APP=$(realpath "$1")
+  RES=$(realpath "$2")
+  SHOTS=$PWD/$3
+  rm -rf "$SHOTS" && mkdir -p "$SHOTS"
+  TMP=$(mktemp -d)
+  APP_PID=
+  trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; rm -rf "$TMP"' EXIT
+  export HOME=$TMP/home XDG_CONFIG_HOME=$TMP/config
+  WORK=$TMP/work
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$WORK"
+}
+
+# Where Accept and Decline cover the licence picture: x0,y0 x1,y1.
+LICENSE_BUTTONS=("344,430 430,455" "447,430 533,455")
+
 log() { echo "e2e: $*"; }
 fail() { echo "e2e: FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "e2e: ok: $*"; }
@@ -37,10 +55,14 @@ one_window() { [ "$(visible_windows | wc -l)" -eq 1 ]; }
 window_count_is() { [ "$(visible_windows | wc -l)" -eq "$1" ]; }
 
 # Sets WX, WY, WW, WH to the geometry of window $1.
+# The X server's own answer: under a window manager xdotool's is off by the
+# frame the manager puts around the window.
 geometry() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  WX=$X WY=$Y WW=$WIDTH WH=$HEIGHT
+  eval "$(xwininfo -id "$1" | awk '
+    /Absolute upper-left X:/ { print "WX=" $4 }
+    /Absolute upper-left Y:/ { print "WY=" $4 }
+    /^ *Width:/ { print "WW=" $2 }
+    /^ *Height:/ { print "WH=" $2 }')"
 }
 
 width_is() { geometry "$1"; [ "$WW" -eq "$2" ]; }
@@ -116,4 +138,68 @@ event = protocol.event.ClientMessage(window=w, client_type=protocols, data=(32, 
 w.send_event(event, event_mask=X.NoEventMask)
 d.flush()
 PY
+}
+
+# Finds the main frame and the height of its menu bar (TOP), from the licence
+# picture below it.
+find_main_frame() {
+  wait_until 10 one_window || { fail "no window after start-up"; return 1; }
+  MAIN=$(visible_windows)
+  # The first paint may come late on a busy machine: look again until it has.
+  wait_until 10 licence_offset || { fail "the licence picture is not on the screen"; return 1; }
+}
+licence_offset() {
+  local t
+  geometry "$MAIN"
+  for t in $(seq 0 80); do
+    grab 551 471 "$WX" "$((WY + t))" "$TMP/probe.png"
+    if same_picture "$TMP/probe.png" "$RES/license.png" "${LICENSE_BUTTONS[@]}"; then
+      TOP=$t
+      return 0
+    fi
+  done
+  return 1
+}
+
+# The window of the program that is not one of the given ones.
+other_window() {
+  local id
+  for id in $(visible_windows); do
+    case " $* " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
+  done
+  return 1
+}
+
+# "x y" of the outer corner of window $1: that of the frame a window
+# manager may have put around it (the child of the root it stands in).
+outer_corner() {
+  local window=$1 root parent
+  root=$(xwininfo -root | awk '/Window id:/ { print $4; exit }')
+  while parent=$(xwininfo -children -id "$window" | awk '/Parent window id:/ { print $4 }') &&
+        [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+    window=$parent
+  done
+  xwininfo -id "$window" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { print x, $4 }'
+}
+
+# A tip window appears with its top-left corner 15 pixels right of and below
+# the pointer; sets TIP and TIP_W, TIP_H.
+tip_beside_pointer() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  local px=$X py=$Y
+  # The tip follows the pointer's last move, which may still be on its way.
+  tip_at_pointer() {
+    TIP=$(other_window "$@") || return 1
+    geometry "$TIP"
+    TIP_W=$WW TIP_H=$WH
+    [ "$(outer_corner "$TIP")" = "$((px + 15)) $((py + 15))" ]
+  }
+  wait_until 5 tip_at_pointer "$@"
+}
+
+hide_tip() {
+  geometry "$TIP"
+  xdotool mousemove --sync "$((WX + WW / 2))" "$((WY + WH / 2))" click 1
+  wait_until 5 bash -c "! xdotool search --onlyvisible --pid $APP_PID 2>/dev/null | grep -qx $TIP"
 }

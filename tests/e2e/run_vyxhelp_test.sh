@@ -10,77 +10,14 @@ if [ -z "${VYX_E2E_OWN_DISPLAY:-}" ]; then
   VYX_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 
-APP=$(realpath "$1")
-RES=$(realpath "$2")
-SHOTS=$PWD/e2e-shots
-rm -rf "$SHOTS" && mkdir -p "$SHOTS"
-TMP=$(mktemp -d)
-APP_PID=
-trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; rm -rf "$TMP"' EXIT
-export HOME=$TMP/home XDG_CONFIG_HOME=$TMP/config
-WORK=$TMP/work
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$WORK"
-
 . "$(dirname "$0")/lib.sh"
+setup_run "$1" "$2" e2e-shots
 
 # Where the live controls cover the pictures: x0,y0 x1,y1 in picture pixels.
-LICENSE_BUTTONS=("344,430 430,455" "447,430 533,455")
 MAIN_BUTTONS=("450,105 549,134" "25,330 269,365" "310,330 554,365" "240,403 339,432")
 LIST_WIDGETS=("10,90 483,467" "190,485 279,514" "395,485 481,514" "290,485 379,514")
 ACTION_BUTTONS=("10,490 84,512" "86,490 160,512" "215,490 289,512" "289,490 363,512" "375,490 449,512")
 OPTIONS_BUTTONS=("474,240 573,269")
-
-# Finds the main frame and the height of its menu bar (TOP), from the licence
-# picture below it.
-find_main_frame() {
-  wait_until 10 one_window || { fail "no window after start-up"; return 1; }
-  MAIN=$(visible_windows)
-  # The first paint may come late on a busy machine: look again until it has.
-  wait_until 10 licence_offset
-}
-licence_offset() {
-  local t
-  geometry "$MAIN"
-  for t in $(seq 0 80); do
-    grab 551 471 "$WX" "$((WY + t))" "$TMP/probe.png"
-    if same_picture "$TMP/probe.png" "$RES/license.png" "${LICENSE_BUTTONS[@]}"; then
-      TOP=$t
-      return 0
-    fi
-  done
-  return 1
-}
-
-# The window of the program that is not one of the given ones.
-other_window() {
-  local id
-  for id in $(visible_windows); do
-    case " $* " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
-  done
-  return 1
-}
-
-# A tip window appears with its top-left corner 15 pixels right of and below
-# the pointer; sets TIP and TIP_W, TIP_H.
-tip_beside_pointer() {
-  local X Y SCREEN WINDOW
-  eval "$(xdotool getmouselocation --shell)"
-  local px=$X py=$Y
-  # The tip follows the pointer's last move, which may still be on its way.
-  tip_at_pointer() {
-    TIP=$(other_window "$@") || return 1
-    geometry "$TIP"
-    TIP_W=$WW TIP_H=$WH
-    [ "$WX" -eq $((px + 15)) ] && [ "$WY" -eq $((py + 15)) ]
-  }
-  wait_until 5 tip_at_pointer "$@"
-}
-
-hide_tip() {
-  geometry "$TIP"
-  xdotool mousemove --sync "$((WX + WW / 2))" "$((WY + WH / 2))" click 1
-  wait_until 5 bash -c "! xdotool search --onlyvisible --pid $APP_PID 2>/dev/null | grep -qx $TIP"
-}
 
 # --- 1: start-up with arguments, the main road through the screens, Quit
 log "start-up"

@@ -1,0 +1,40 @@
+#!/bin/bash
+# The tip window on a display with a window manager, which maps a window
+# again where it stood before it was hidden: every tip must still appear
+# beside the pointer.
+# Usage: run_tip_under_window_manager_test.sh <vyxhelp> <resources-dir>
+set -u
+
+if [ -z "${VYX_E2E_OWN_DISPLAY:-}" ]; then
+  VYX_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+. "$(dirname "$0")/lib.sh"
+setup_run "$1" "$2" e2e-wm-shots
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+openbox >/dev/null 2>&1 &
+WM_PID=$!
+trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; kill "$WM_PID" 2>/dev/null; rm -rf "$TMP"' EXIT
+wait_until 10 wm_running || { fail "the window manager did not start"; exit 1; }
+
+start_app
+if find_main_frame; then
+  click_picture 200 300 3
+  tip_beside_pointer "$MAIN" && pass "a right click on the licence text shows its tip beside the pointer" ||
+    fail "no tip beside the pointer at the first right click"
+  [ -n "${TIP:-}" ] && hide_tip
+  click_picture 100 200 3
+  if tip_beside_pointer "$MAIN"; then
+    pass "after the tip was hidden, the next tip appears beside the pointer again"
+  else
+    fail "the tip came back at ${WX},${WY}, not beside the pointer ($(xdotool getmouselocation))"
+  fi
+  /usr/bin/import -window root "$SHOTS/tip-again.png"
+  close_request "$MAIN"
+  ends_cleanly && pass "a close request ends the program with code 0" || fail "the program did not end cleanly"
+fi
+
+APP_PID=
+[ "$failures" -eq 0 ] && log "all passed" || log "$failures failed"
+[ "$failures" -eq 0 ]
