@@ -6,6 +6,10 @@
 #include <wx/button.h>
 #include <wx/html/htmlwin.h>
 #include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +18,9 @@ const wxWindowID kHtmlId = wxNewId();
 const wxWindowID kOkId = wxNewId();
 
 const char kSiteAddress[] = "http://www.example.com";
+
+const wxSize kClientSize(400, 110);
+const int kPagePointSize = 10;
 
 wxString PageText()
 {
@@ -32,20 +39,26 @@ VYXHelp_about::VYXHelp_about(wxWindow* parent)
     : wxFrame(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
               wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU)
 {
-    SetClientSize(400, 110);
     SetBackgroundColour(GetClassicSysColour(COLOUR_INACTIVE_CAPTION_TEXT));
 
     html = new wxHtmlWindow(this, kHtmlId, wxPoint(0, 0), wxSize(400, 80), wxHW_SCROLLBAR_AUTO, "ID_HTML_WINDOW");
+    // The view lays its page out in fonts of its own and ignores SetFont; set
+    // before the page, so the page is laid out in them.
+    html->SetStandardFonts(kPagePointSize, MakeArialBold(kPagePointSize).GetFaceName());
     html->SetPage(wxGetTranslation(PageText()));
     html->SetBackgroundColour(GetClassicSysColour(COLOUR_INACTIVE_CAPTION_TEXT));
-    html->SetFont(MakeArialBold(10));
 
     ok = new wxButton(this, kOkId, wxGetTranslation("OK"), wxPoint(312, 80), wxDefaultSize, 0, wxDefaultValidator,
                       "BTN_OK_ID");
-    ok->SetFont(MakeArialBold(10));
+    ok->SetFont(MakeArialBold(kPagePointSize));
+
+    // The toolkit's buttons may be taller than the room under the page: grow
+    // the window by what the button needs, never shrink it.
+    SetClientSize(kClientSize.x, std::max(kClientSize.y, ok->GetRect().GetBottom() + 1));
 
     Bind(wxEVT_BUTTON, &VYXHelp_about::OnOK, this, kOkId);
     Bind(wxEVT_CLOSE_WINDOW, &VYXHelp_about::OnClose, this);
+    Bind(wxEVT_HTML_LINK_CLICKED, &VYXHelp_about::OnLink, this, kHtmlId);
 }
 
 void VYXHelp_about::OnOK(wxCommandEvent&)
@@ -57,4 +70,14 @@ void VYXHelp_about::OnOK(wxCommandEvent&)
 void VYXHelp_about::OnClose(wxCloseEvent&)
 {
     Show(false);
+}
+
+// The view can open only local pages: the site goes to the user's browser.
+// Without one the toolkit's complaint goes to stderr, not into a message box.
+void VYXHelp_about::OnLink(wxHtmlLinkEvent& event)
+{
+    wxLogStderr toStderr;
+    wxLog* previous = wxLog::SetActiveTarget(&toStderr);
+    wxLaunchDefaultBrowser(event.GetLinkInfo().GetHref());
+    wxLog::SetActiveTarget(previous);
 }

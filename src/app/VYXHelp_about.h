@@ -3,10 +3,11 @@
 #include <wx/frame.h>
 
 class wxButton;
+class wxHtmlLinkEvent;
 class wxHtmlWindow;
 
-// The About window: the help's name, version and the maker's site. OK and
-// close requests only hide it.
+// The About window: the help's name, version and the maker's site, which a
+// click opens in the user's browser. OK and close requests only hide it.
 class VYXHelp_about : public wxFrame
 {
 public:
@@ -18,6 +19,7 @@ public:
 private:
     void OnOK(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnLink(wxHtmlLinkEvent& event);
 
     wxButton* ok = nullptr;
     wxHtmlWindow* html = nullptr;

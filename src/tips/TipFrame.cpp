@@ -6,5 +6,5 @@ TipFrame::TipFrame(wxWindow* parent, long style) : TipScreen<wxFrame>(parent, st
 
 void TipFrame::PlaceBeside(wxWindow* window, int side)
 {
-    PlaceWindowBeside(*this, window, side);
+    PlaceSideWindow(window, side);
 }

@@ -4,6 +4,7 @@
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <type_traits>
@@ -91,10 +92,52 @@ bool TipScreen<W>::DoAction(const wxString& action)
             placement.window->SetFont(current.font);
         placement.window->Enable(true);
         if constexpr (std::is_same_v<W, wxFrame>)
-            PlaceWindowBeside(*this, placement.window, placement.side);
+            PlaceSideWindow(placement.window, placement.side);
         placement.window->Show(true);
     }
     return true;
+}
+
+namespace {
+
+// What a window manager adds around a top-level window; nothing until it has
+// framed the window.
+wxSize Decorations(const wxWindow& window)
+{
+    return window.GetSize() - window.GetClientSize();
+}
+
+}
+
+template <class W>
+void TipScreen<W>::PlaceSideWindow(wxWindow* window, int side)
+{
+    if (window && window->IsTopLevel() && side >= SIDE_LEFT && side <= SIDE_BELOW) {
+        const bool first = sideWindows.count(window) == 0;
+        sideWindows[window] = SidePlacement{side, Decorations(*window)};
+        if (first)
+            window->Bind(wxEVT_SIZE, &TipScreen::OnSideWindowSize, this);
+    }
+    PlaceWindowBeside(*this, window, side);
+}
+
+template <class W>
+void TipScreen<W>::OnSideWindowSize(wxSizeEvent& event)
+{
+    event.Skip();
+    auto* window = static_cast<wxWindow*>(event.GetEventObject());
+    const auto placed = sideWindows.find(window);
+    if (placed == sideWindows.end() || Decorations(*window) == placed->second.decorations)
+        return;
+    // Not from within the toolkit's own handling of the new frame, which
+    // would undo the size given here.
+    const int side = placed->second.side;
+    placed->second.decorations = Decorations(*window);
+    wxWeakRef<wxWindow> alive(window);
+    this->CallAfter([this, alive, side] {
+        if (alive)
+            PlaceSideWindow(alive, side);
+    });
 }
 
 template <class W>

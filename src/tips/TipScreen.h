@@ -6,11 +6,13 @@
 #include <wx/bitmap.h>
 #include <wx/event.h>
 
+#include <map>
 #include <vector>
 
 class wxCloseEvent;
 class wxMouseEvent;
 class wxPaintEvent;
+class wxSizeEvent;
 
 // What TipFrame and TipDialog share: a screen that paints its current page's
 // picture, lays the page's widgets over it, answers the mouse on the page's
@@ -39,9 +41,26 @@ protected:
     // The first hot area of the current page that holds the point, or none.
     const TipRegion* HitRegion(wxPoint point) const;
 
+    // Puts a window beside the screen, and a top-level one there again once
+    // the window manager has framed it: its frame is unknown until it is
+    // first shown.
+    void PlaceSideWindow(wxWindow* window, int side);
+
     std::vector<FrameSet> sets;
     FrameSet current;
     wxBitmap picture;
+
+private:
+    struct SidePlacement
+    {
+        int side;
+        wxSize decorations;
+    };
+
+    void OnSideWindowSize(wxSizeEvent& event);
+
+    // Top-level side windows, with their side and frame when last placed.
+    std::map<const wxWindow*, SidePlacement> sideWindows;
 
     wxDECLARE_EVENT_TABLE();
 };

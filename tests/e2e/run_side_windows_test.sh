@@ -1,0 +1,163 @@
+#!/bin/bash
+# The side windows of the main frame and the hints that caption-only windows
+# give a window manager, as the X server has them: every time a side window
+# is shown it must stand flush against the main frame's outer edges with its
+# outer height, window manager frames included.
+# Usage: run_side_windows_test.sh <vyxhelp> <resources-dir> openbox|none
+set -u
+
+if [ -z "${VYX_E2E_OWN_DISPLAY:-}" ]; then
+  VYX_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+. "$(dirname "$0")/lib.sh"
+MODE=$3
+setup_run "$1" "$2" "e2e-side-shots-$MODE"
+
+WM_PID=
+if [ "$MODE" = openbox ]; then
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  openbox >/dev/null 2>&1 &
+  WM_PID=$!
+  trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; kill "$WM_PID" 2>/dev/null; rm -rf "$TMP"' EXIT
+  wait_until 10 wm_running || { fail "the window manager did not start"; exit 1; }
+fi
+
+LIST_WIDGETS=("10,90 483,467" "190,485 279,514" "395,485 481,514" "290,485 379,514")
+# The page of the second row, known by its width: a side window out of place
+# may cover the main frame's edge.
+ACTION_WIDTH=546
+
+# Sets OX, OY, OW, OH to the outer rectangle of window $1: that of the frame
+# a window manager put around it, else the window's own.
+outer_rect() {
+  local window=$1 root parent
+  root=$(xwininfo -root | awk '/Window id:/ { print $4; exit }')
+  while parent=$(xwininfo -children -id "$window" | awk '/Parent window id:/ { print $4 }') &&
+        [ -n "$parent" ] && [ "$parent" != "$root" ]; do
+    window=$parent
+  done
+  eval "$(xwininfo -id "$window" | awk '
+    /Absolute upper-left X:/ { print "OX=" $4 }
+    /Absolute upper-left Y:/ { print "OY=" $4 }
+    /^ *Width:/ { print "OW=" $2 }
+    /^ *Height:/ { print "OH=" $2 }')"
+}
+
+# True when side window $2 stands on side $3 (left or right) of the main
+# frame $1, flush against its outer edge, with its outer top and height.
+flush_beside() {
+  outer_rect "$1"; local mx=$OX my=$OY mw=$OW mh=$OH
+  outer_rect "$2"
+  RECTS="main frame ${mw}x${mh}+${mx}+${my}, side window ${OW}x${OH}+${OX}+${OY}"
+  [ "$OY" -eq "$my" ] && [ "$OH" -eq "$mh" ] || return 1
+  case "$3" in
+    right) [ "$OX" -eq $((mx + mw)) ] ;;
+    left) [ $((OX + OW)) -eq "$mx" ] ;;
+  esac
+}
+
+check_beside() {
+  local what=$1; shift
+  if wait_until 5 flush_beside "$@"; then
+    pass "$what: flush on the $3, outer height of the main frame"
+  else
+    fail "$what: $RECTS"
+  fi
+}
+
+# The functions and decorations (Motif hints) of window $1, as two numbers.
+motif_hints() {
+  xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.* = \(0x[0-9a-f]*\), \(0x[0-9a-f]*\), \(0x[0-9a-f]*\).*/\1 \2 \3/p'
+}
+
+# Window $1 lets the window manager offer no close, minimise or maximise
+# function and no such button or menu, but a title bar.
+caption_only() {
+  local flags functions decorations
+  read -r flags functions decorations < <(motif_hints "$1")
+  [ -n "${flags:-}" ] || return 1
+  (( (flags & 1) && !(functions & (0x01 | 0x08 | 0x10 | 0x20)) )) &&
+    (( (flags & 2) && (decorations & 0x08) && !(decorations & (0x01 | 0x10 | 0x20 | 0x40)) ))
+}
+
+check_caption_only() {
+  if caption_only "$2"; then
+    pass "$1 asks for a caption only"
+  else
+    fail "$1 has the hints $(motif_hints "$2")"
+  fi
+}
+
+start_app
+if ! find_main_frame; then
+  exit 1
+fi
+
+# The main frame may be closed and minimised, nothing more.
+read -r flags functions decorations < <(motif_hints "$MAIN")
+(( (flags & 1) && (functions & 0x20) && (functions & 0x08) && !(functions & (0x01 | 0x10)) )) &&
+  pass "the main frame offers close and minimise only" || fail "main frame hints $flags $functions $decorations"
+
+click_button 344 430 87 26
+wait_until 5 width_is "$MAIN" 580 || fail "Accept did not reach the start window"
+
+# From the start window to the list: the info dialog's first showing.
+click_button 310 330 245 36
+if wait_until 5 window_count_is 2 && wait_until 5 picture_shows list list-first "${LIST_WIDGETS[@]}"; then
+  INFO=$(other_window "$MAIN")
+  check_beside "info dialog, first shown" "$MAIN" "$INFO" right
+  check_caption_only "the info dialog" "$INFO"
+else
+  fail "particular mode did not show the list with the info dialog"
+fi
+/usr/bin/import -window root "$SHOTS/list-first.png"
+
+# The second row, run with OK: an action page with both side dialogs.
+click_picture 60 100
+xdotool key Down
+click_button 190 485 90 30
+if wait_until 5 window_count_is 3 && wait_until 5 width_is "$MAIN" "$ACTION_WIDTH"; then
+  ORDER=$(other_window "$MAIN" "$INFO")
+  check_beside "order dialog, first shown" "$MAIN" "$ORDER" left
+  check_beside "info dialog on an action page" "$MAIN" "$INFO" right
+  check_caption_only "the order dialog" "$ORDER"
+else
+  fail "OK on the second row did not open its action page"
+fi
+/usr/bin/import -window root "$SHOTS/action.png"
+
+click_button 215 490 75 23
+if wait_until 5 window_count_is 2 && wait_until 5 picture_shows list list-back "${LIST_WIDGETS[@]}"; then
+  check_beside "info dialog after Back" "$MAIN" "$INFO" right
+else
+  fail "Back did not return to the list"
+fi
+
+click_button 190 485 90 30
+if wait_until 5 window_count_is 3 && wait_until 5 width_is "$MAIN" "$ACTION_WIDTH"; then
+  check_beside "order dialog, shown again" "$MAIN" "$ORDER" left
+  check_beside "info dialog, shown again" "$MAIN" "$INFO" right
+else
+  fail "OK did not open the action page again"
+fi
+
+click_button 215 490 75 23
+wait_until 5 window_count_is 2 || fail "Back did not return to the list"
+click_button 290 485 90 30
+if wait_until 5 window_count_is 3; then
+  OPTIONS=$(other_window "$MAIN" "$INFO")
+  check_caption_only "the options window" "$OPTIONS"
+  /usr/bin/import -window root "$SHOTS/options.png"
+else
+  fail "Settings did not show the options window"
+fi
+
+# A close request on a side dialog still ends the help.
+close_request "$INFO"
+ends_cleanly && pass "a close request on the info dialog ends the program with code 0" ||
+  fail "the program did not end cleanly"
+
+APP_PID=
+[ "$failures" -eq 0 ] && log "all passed" || log "$failures failed"
+[ "$failures" -eq 0 ]
