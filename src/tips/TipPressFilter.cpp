@@ -27,7 +27,9 @@ TipPressFilter::TipPressFilter(wxWindow* tip) : m_tip(tip)
 int TipPressFilter::FilterEvent(wxEvent& event)
 {
     // A press on the tip itself hides it as well: no need to tell them apart.
-    if (IsButtonPress(event.GetEventType()) && m_tip->IsShown())
+    // A press on a menu bar reaches the program only as the menu opening.
+    const wxEventType type = event.GetEventType();
+    if ((IsButtonPress(type) || type == wxEVT_MENU_OPEN) && m_tip->IsShown())
         m_tip->Show(false);
     return Event_Skip;
 }

@@ -4,9 +4,10 @@
 
 class wxWindow;
 
-// Hides the tip window at any mouse button press anywhere in the program,
-// before the press reaches its window. The tip never takes the focus, so
-// losing the focus cannot be what hides it after a click elsewhere.
+// Hides the tip window at any mouse button press anywhere in the program
+// (the opening of a menu included), before the press reaches its window.
+// The tip never takes the focus, so losing the focus cannot be what hides it
+// after a click elsewhere.
 class TipPressFilter : public wxEventFilter
 {
 public:

@@ -150,6 +150,14 @@ xdotool windowmove "$MAIN" "$((HOME_X - OFFSET_X))" "$((HOME_Y - OFFSET_Y))"
 back() { geometry "$MAIN"; [ "$WX" -eq "$HOME_X" ] && [ "$WY" -eq "$HOME_Y" ]; }
 wait_until 5 back || fail "the main frame did not come back"
 
+# --- a press on the menu bar opens the menu and hides the tip
+tip_of "${ACCEPT[@]}" || fail "no tip for Accept before opening the menu"
+geometry "$MAIN"
+xdotool mousemove --sync "$((WX + 20))" "$((WY + TOP / 2))" click 1
+wait_until 5 tip_gone && pass "opening the File menu hides the tip" || fail "the tip stays over the open menu"
+xdotool key Escape
+wait_until 5 one_window || fail "the File menu did not close"
+
 # --- a press on Accept, which switches the page, leaves no tip behind
 tip_of "${ACCEPT[@]}" || fail "no tip for Accept before pressing it"
 click_button "${ACCEPT[@]}"
