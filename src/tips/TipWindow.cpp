@@ -3,15 +3,21 @@
 #include "TipFonts.h"
 #include "TipTargetBase.h"
 
+#include <wx/dcclient.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kPointerGap = 15;
 constexpr int kWrapWidth = 400;
 constexpr int kBorder = 5;
+// The toolkit draws no border on a top-level window here: the window draws
+// its own, in the text's colour, so that the pale tip stands out on any page.
+const wxColour kOutlineColour(31, 43, 99);
 
 wxWindowID TextId()
 {
@@ -21,20 +27,23 @@ wxWindowID TextId()
 
 // One axis of the placement: beside the pointer, or on its other side when
 // the tip would cross the far edge and there is room (or more room) before it.
+// Then back onto the display where the tip fits; a larger tip starts at 0.
 int PlaceOnAxis(int pointer, int tipExtent, int displayExtent)
 {
-    const int pos = pointer + kPointerGap;
+    int pos = pointer + kPointerGap;
     if (pos + tipExtent > displayExtent && (pos - tipExtent > 0 || displayExtent - pos < pos))
-        return pointer - tipExtent - kPointerGap;
-    return pos;
+        pos = pointer - tipExtent - kPointerGap;
+    return std::max(0, std::min(pos, displayExtent - tipExtent));
 }
 
 }
 
 TipWindow::TipWindow(wxWindow* parent)
 {
+    // Stays on top: a window manager would otherwise raise a clicked screen
+    // over it, and every later tip would show behind that screen.
     Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-           wxSTATIC_BORDER | wxFRAME_NO_TASKBAR);
+           wxSTAY_ON_TOP | wxFRAME_NO_TASKBAR | wxFULL_REPAINT_ON_RESIZE);
     SetClientSize(1, 1);
     Move(0, 0);
     SetBackgroundColour(wxColour(240, 240, 250));
@@ -50,6 +59,7 @@ TipWindow::TipWindow(wxWindow* parent)
     SetSizer(sizer);
     sizer->SetSizeHints(this);
 
+    Bind(wxEVT_PAINT, &TipWindow::OnPaint, this);
     Bind(wxEVT_KILL_FOCUS, &TipWindow::OnKillFocus, this);
     Bind(wxEVT_LEFT_DOWN, &TipWindow::OnMouseDown, this);
     Bind(wxEVT_MIDDLE_DOWN, &TipWindow::OnMouseDown, this);
@@ -60,10 +70,12 @@ TipWindow::TipWindow(wxWindow* parent)
 
     m_border = item->GetBorder();
     m_key.clear();
+    wxEvtHandler::AddFilter(&m_pressFilter);
 }
 
 TipWindow::~TipWindow()
 {
+    wxEvtHandler::RemoveFilter(&m_pressFilter);
     if (GetTipWindow() == this)
         SetTipWindow(nullptr);
 }
@@ -86,18 +98,31 @@ void TipWindow::ShowTip(wxWindow* /*owner*/, const wxString& key)
         m_key = key;
         m_text->SetLabel(text);
         m_text->Wrap(kWrapWidth);
+        FitToText();
     }
 
-    const wxSize textSize = m_text->GetSize();
-    const wxSize outer(textSize.x + 2 * m_border, textSize.y + 2 * m_border);
-    const wxPoint place = PlaceTip(wxGetMousePosition(), outer, wxGetDisplaySize());
-    if (changed)
-        SetClientSize(outer);
+    // Never takes the focus from the screen the user works in.
+    if (!IsShown()) {
+        ShowWithoutActivating();
+        // Until the window is first shown the text measures itself without
+        // its font: measure again now that it has it.
+        FitToText();
+    }
     // A window manager maps a hidden window again where it stood before and
-    // drops a move made while it was hidden: move only once it is shown.
-    if (!IsShown())
-        Show(true);
-    Move(place);
+    // drops a move made while it was hidden: move only once it is shown. The
+    // outer size counts the border that a window manager may draw around it.
+    Move(PlaceTip(wxGetMousePosition(), GetSize(), wxGetDisplaySize()));
+}
+
+void TipWindow::FitToText()
+{
+    // The text's own size, not the one the sizer stretched it to; and no
+    // minimum left from an earlier, larger text or from the fit at construction.
+    m_text->InvalidateBestSize();
+    const wxSize text = m_text->GetBestSize();
+    const wxSize outer(text.x + 2 * m_border, text.y + 2 * m_border);
+    SetMinClientSize(outer);
+    SetClientSize(outer);
 }
 
 void TipWindow::OnMouseDown(wxMouseEvent& /*event*/)
@@ -108,4 +133,12 @@ void TipWindow::OnMouseDown(wxMouseEvent& /*event*/)
 void TipWindow::OnKillFocus(wxFocusEvent& /*event*/)
 {
     Show(false);
+}
+
+void TipWindow::OnPaint(wxPaintEvent& /*event*/)
+{
+    wxPaintDC dc(this);
+    dc.SetPen(wxPen(kOutlineColour));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(wxPoint(0, 0), GetClientSize());
 }

@@ -170,16 +170,21 @@ other_window() {
   return 1
 }
 
-# "x y" of the outer corner of window $1: that of the frame a window
-# manager may have put around it (the child of the root it stands in).
-outer_corner() {
+# Window $1, or the frame a window manager put around it: the child of the
+# root it stands in.
+outer_window() {
   local window=$1 root parent
   root=$(xwininfo -root | awk '/Window id:/ { print $4; exit }')
   while parent=$(xwininfo -children -id "$window" | awk '/Parent window id:/ { print $4 }') &&
         [ -n "$parent" ] && [ "$parent" != "$root" ]; do
     window=$parent
   done
-  xwininfo -id "$window" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { print x, $4 }'
+  printf '0x%x\n' "$window"
+}
+
+# "x y" of the outer corner of window $1, frame included.
+outer_corner() {
+  xwininfo -id "$(outer_window "$1")" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { print x, $4 }'
 }
 
 # A tip window appears with its top-left corner 15 pixels right of and below

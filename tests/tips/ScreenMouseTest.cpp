@@ -72,16 +72,14 @@ TEST_F(ScreenMouseTest, WithoutHoverMotionChangesOnlyTheCursor)
     ASSERT_TRUE(WaitFor([&] { return TipShows("One"); }));
     const wxPoint shownAt = tip->GetPosition();
 
-    // Outside every area a shown tip stays, and so does a click there.
+    // Outside every area and over another one a shown tip stays where it is.
     MoveTo(frame, wxPoint(180, 10));
     EXPECT_TRUE(CursorIs("NORMAL"));
-    Click(frame, wxMOUSE_BTN_LEFT);
     EXPECT_TRUE(TipShows("One"));
-    EXPECT_EQ(shownAt, tip->GetPosition());
-
     MoveTo(frame, wxPoint(105, 125));
     EXPECT_TRUE(CursorIs("TIP"));
     EXPECT_TRUE(TipShows("One"));
+    EXPECT_EQ(shownAt, tip->GetPosition());
 }
 
 TEST_F(ScreenMouseTest, WithHoverTheTipFollowsTheAreasAndHidesOutside)

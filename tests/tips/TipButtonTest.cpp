@@ -73,7 +73,8 @@ TEST_F(TipButtonTest, KeyAndCommandRunsOnClickAndExplainsOnRightClick)
     EXPECT_EQ("A", frame->GetCurrent().name);
 }
 
-TEST_F(TipButtonTest, WithoutKeyTheArrowShowsAndTheTipIsLeftAlone)
+// The press itself hides a shown tip; the button adds no tip of its own.
+TEST_F(TipButtonTest, WithoutKeyTheArrowShowsAndNoTipComes)
 {
     struct Case
     {
@@ -89,13 +90,33 @@ TEST_F(TipButtonTest, WithoutKeyTheArrowShowsAndTheTipIsLeftAlone)
         ShowOtherTip();
         g_onMove = true;
         MoveTo(button, wxPoint(50, 15));
+        EXPECT_TRUE(TipShows("Other tip"));
         Click(button, wxMOUSE_BTN_RIGHT);
+        EXPECT_FALSE(tip->IsShown());
         g_onMove = false;
+        ShowOtherTip();
         Press(button);
         EXPECT_EQ(c.pageAfterClick, frame->GetCurrent().name);
-        EXPECT_TRUE(TipShows("Other tip"));
+        EXPECT_FALSE(tip->IsShown());
         button->Destroy();
     }
+}
+
+// Guards against a tip left over the next page: the press hides it before
+// the button's click switches the page.
+TEST_F(TipButtonTest, PressingAButtonThatSwitchesThePageLeavesNoTip)
+{
+    TipButton* button = MakeButton("ID_KEY", "main\\B");
+    ShowOtherTip();
+    bool shownAtClick = true;
+    button->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
+        shownAtClick = tip->IsShown();
+        event.Skip();
+    });
+    Press(button);
+    EXPECT_FALSE(shownAtClick);
+    EXPECT_EQ("B", frame->GetCurrent().name);
+    EXPECT_FALSE(tip->IsShown());
 }
 
 TEST_F(TipButtonTest, HoverTipsFollowThePointerOnlyWhenSwitchedOn)

@@ -163,11 +163,11 @@ TEST_F(TipListBoxTest, RightClickSelectsTheRowAndShowsOnlyAKeyedRowsTip)
     EXPECT_EQ(HEADING, list->GetSelection());
     EXPECT_TRUE(WaitFor([&] { return TipShows("Heading tip"); }));
 
-    // A keyless row never hides a shown tip on a right click.
+    // The press hides the shown tip and a keyless row brings none.
     MoveTo(list, RowPoint(SILENT), 1);
     Click(list, wxMOUSE_BTN_RIGHT);
     EXPECT_EQ(SILENT, list->GetSelection());
-    EXPECT_TRUE(TipShows("Heading tip"));
+    EXPECT_FALSE(tip->IsShown());
     EXPECT_EQ("A", frame->GetCurrent().name);
 }
 
@@ -195,20 +195,21 @@ TEST_F(TipListBoxTest, RowsWithoutAnItemAndAnEmptyListDoNothing)
     MoveTo(frame, wxPoint(190, 190));
     TipTargetBase().ShowTip(frame, "ID_OTHER");
 
+    // Presses hide the shown tip; none of these brings a tip or a page.
     MoveTo(list, RowPoint(0), 1);
     Click(list, wxMOUSE_BTN_RIGHT);
-    EXPECT_TRUE(TipShows("Other tip"));
+    EXPECT_FALSE(tip->IsShown());
 
     list->SetSelection(0);
     list->RunSelected();
     PressOk();
     DoubleClickRow(0);
     EXPECT_EQ("A", frame->GetCurrent().name);
-    EXPECT_TRUE(TipShows("Other tip"));
+    EXPECT_FALSE(tip->IsShown());
 
     // Below the rows of the list.
     g_onMove = true;
     MoveTo(list, wxPoint(20, list->GetClientSize().y - 5), 1);
     Click(list, wxMOUSE_BTN_RIGHT);
-    EXPECT_TRUE(TipShows("Other tip"));
+    EXPECT_FALSE(tip->IsShown());
 }

@@ -1,8 +1,12 @@
+#include "TipFonts.h"
 #include "TipsTestSupport.h"
+#include "XWindowProbe.h"
 
 #include <wx/frame.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+
+#include <map>
 
 namespace {
 
@@ -23,6 +27,30 @@ protected:
     {
         sim.MouseMove(screen);
         EXPECT_TRUE(WaitFor([&] { return wxGetMousePosition() == screen; }));
+    }
+
+    // The size the X server gives the window titled so.
+    static wxSize OnDisplay(const std::string& title)
+    {
+        const XWindowState state = XWindowByTitle(title);
+        return wxSize(state.width, state.height);
+    }
+
+    // What the text needs as a label in the tip's font in an ordinary shown
+    // window, with the 5-pixel margin on each side.
+    wxSize TextAndMargin(const wxString& text)
+    {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "reference");
+        auto* label = new wxStaticText(frame, wxID_ANY, wxEmptyString);
+        label->SetFont(MakeArialBold(10));
+        label->SetLabel(text);
+        label->Wrap(400);
+        ShowAndWait(frame);
+        label->InvalidateBestSize();
+        const wxSize size = label->GetBestSize() + wxSize(10, 10);
+        frame->Destroy();
+        PumpEvents();
+        return size;
     }
 
     wxFrame* owner;
@@ -144,6 +172,136 @@ TEST_F(TipWindowTest, LosingTheFocusHidesIt)
     lost.SetEventObject(tip);
     tip->GetEventHandler()->ProcessEvent(lost);
     EXPECT_FALSE(tip->IsShown());
+}
+
+// Guards against a window that keeps the size of an earlier, larger tip, or
+// the size its first tip measured before the window had ever been shown.
+TEST_F(TipWindowTest, OnTheDisplayEachNewTextGetsExactlyItsSizeWhateverCameBefore)
+{
+    std::map<wxString, wxSize> expected;
+    for (const char* key : {"ID_LICENSE_ACCEPT", "ID_LICENSE_CANCEL", "ID_MAIN_QUIT", "ID_OPTIONS_OK",
+                            "ID_ACTION_EEPROM_DATACOPY"}) {
+        texts.texts[key] = UseProgramSource()->get_text(key);
+        expected[key] = TextAndMargin(texts.texts[key]);
+    }
+    struct Case
+    {
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"ID_LICENSE_CANCEL", "ID_LICENSE_ACCEPT"},
+        {"ID_LICENSE_ACCEPT", "ID_LICENSE_CANCEL"},
+        {"ID_ACTION_EEPROM_DATACOPY", "ID_OPTIONS_OK"},
+        {"ID_OPTIONS_OK", "ID_ACTION_EEPROM_DATACOPY"},
+        {"ID_LICENSE_ACCEPT", "ID_MAIN_QUIT"},
+    };
+    for (const Case& c : cases) {
+        for (bool hiddenBetween : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.first << " then " << c.second
+                                            << (hiddenBetween ? ", hidden between" : ", shown between"));
+            // A window of its own: its first tip is the first of a run.
+            auto* fresh = Adopt(new TipWindow(nullptr));
+            fresh->SetTitle("fresh tip");
+            for (const char* key : {c.first, c.second, c.first}) {
+                fresh->ShowTip(owner, key);
+                EXPECT_TRUE(WaitFor([&] { return OnDisplay("fresh tip") == expected[key]; }))
+                    << key << ": " << OnDisplay("fresh tip").x << "x" << OnDisplay("fresh tip").y << " instead of "
+                    << expected[key].x << "x" << expected[key].y;
+                if (hiddenBetween) {
+                    // The toolkit must have seen the window mapped before it unmaps it.
+                    PumpEvents();
+                    fresh->Hide();
+                    EXPECT_TRUE(WaitFor([&] { return !XWindowByTitle("fresh tip").viewable; }));
+                }
+            }
+            fresh->Destroy();
+            PumpEvents();
+        }
+    }
+}
+
+// Guards against a tip whose pale colours vanish over a white page: the
+// toolkit draws no border around a top-level window here.
+TEST_F(TipWindowTest, ADarkOutlineOnePixelWideRunsAroundTheTipInsideItsSize)
+{
+    tip->SetTitle("tip under test");
+    owner->SetBackgroundColour(*wxWHITE);
+    owner->Refresh();
+    wxString longText;
+    for (int i = 0; i < 30; ++i)
+        longText += "word ";
+    texts.texts["ID_LONG"] = longText;
+    const unsigned long background = 0xF0F0FA;
+    auto outlined = [&] {
+        const XWindowState on = XWindowByTitle("tip under test");
+        if (!on.viewable || on.width != tip->GetClientSize().x || on.height != tip->GetClientSize().y)
+            return false;
+        const std::vector<unsigned long> pixels = XScreenPixels(on.x, on.y, on.width, on.height);
+        auto at = [&](int x, int y) { return pixels[y * on.width + x]; };
+        const unsigned long outline = at(0, 0);
+        auto dark = [](unsigned long c) { return ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) < 3 * 0x80; };
+        if (!dark(outline))
+            return false;
+        for (int x = 0; x < on.width; ++x)
+            if (at(x, 0) != outline || at(x, on.height - 1) != outline || (x > 0 && x < on.width - 1 &&
+                                                                             (at(x, 1) != background || at(x, on.height - 2) != background)))
+                return false;
+        for (int y = 0; y < on.height; ++y)
+            if (at(0, y) != outline || at(on.width - 1, y) != outline || (y > 0 && y < on.height - 1 &&
+                                                                            (at(1, y) != background || at(on.width - 2, y) != background)))
+                return false;
+        return true;
+    };
+    PointAt(wxPoint(150, 150));
+    // Larger, smaller, larger: no line of an earlier outline may stay.
+    for (const char* key : {"ID_TWO", "ID_LONG", "ID_ONE", "ID_LONG"}) {
+        SCOPED_TRACE(key);
+        tip->ShowTip(owner, key);
+        EXPECT_TRUE(WaitFor(outlined));
+    }
+}
+
+// Guards against a tip that floats over every later page: the tip never has
+// the focus, so only the press itself can hide it.
+TEST_F(TipWindowTest, APressOnAnyWindowHidesTheTipBeforeTheWindowSeesIt)
+{
+    auto* other = Adopt(new wxFrame(nullptr, wxID_ANY, "other", wxPoint(500, 100), wxSize(200, 150)));
+    ShowAndWait(other);
+    struct Case
+    {
+        int button;
+        wxEventTypeTag<wxMouseEvent> press;
+    };
+    const Case cases[] = {
+        {wxMOUSE_BTN_LEFT, wxEVT_LEFT_DOWN},
+        {wxMOUSE_BTN_MIDDLE, wxEVT_MIDDLE_DOWN},
+        {wxMOUSE_BTN_RIGHT, wxEVT_RIGHT_DOWN},
+    };
+    for (const Case& c : cases) {
+        for (wxFrame* window : {owner, other}) {
+            SCOPED_TRACE(testing::Message() << "button " << c.button << " on " << window->GetTitle());
+            PointAt(wxPoint(300, 300));
+            tip->ShowTip(owner, "ID_ONE");
+            ASSERT_TRUE(WaitFor([&] { return tip->IsShownOnScreen(); }));
+            bool arrived = false;
+            bool shownAtPress = true;
+            auto probe = [&](wxMouseEvent& event) {
+                arrived = true;
+                shownAtPress = tip->IsShown();
+                event.Skip();
+            };
+            window->Bind(c.press, probe);
+            MoveTo(window, wxPoint(40, 40));
+            sim.MouseDown(c.button);
+            EXPECT_TRUE(WaitFor([&] { return arrived; }));
+            sim.MouseUp(c.button);
+            PumpEvents();
+            window->Unbind(c.press, probe);
+            EXPECT_FALSE(shownAtPress);
+            EXPECT_FALSE(tip->IsShown());
+        }
+    }
 }
 
 // The tip-target side: the global pointer, empty keys and hiding.

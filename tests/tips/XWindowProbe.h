@@ -1,7 +1,24 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-// The height of the top-level window titled so, as the X server has it, or 0
-// when there is none: what the user sees, whatever the toolkit believes.
+// A top-level window as the X server has it: what the user sees, whatever
+// the toolkit believes.
+struct XWindowState
+{
+    bool viewable = false;
+    int x = 0; // absolute position of the client window
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The viewable top-level window titled so; not viewable when there is none.
+XWindowState XWindowByTitle(const std::string& title);
+
+// The height of the viewable top-level window titled so, or 0.
 int XWindowHeight(const std::string& title);
+
+// The screen's pixels in the rectangle, row by row, each 0xRRGGBB.
+std::vector<unsigned long> XScreenPixels(int x, int y, int width, int height);

@@ -1,0 +1,176 @@
+#!/bin/bash
+# The tip window as a user meets it, under a window manager (openbox) or on a
+# bare X server: it stands above the screens without taking the keyboard, has
+# exactly its text's size and a visible outline, goes at a press anywhere else,
+# and stays on the display wherever the pointer is.
+# Usage: run_tip_window_test.sh <vyxhelp> <resources-dir> openbox|none
+set -u
+
+if [ -z "${VYX_E2E_OWN_DISPLAY:-}" ]; then
+  VYX_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+. "$(dirname "$0")/lib.sh"
+MODE=$3
+setup_run "$1" "$2" "e2e-tip-$MODE-shots"
+
+if [ "$MODE" = openbox ]; then
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  openbox >/dev/null 2>&1 &
+  WM_PID=$!
+  trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; kill "$WM_PID" 2>/dev/null; rm -rf "$TMP"' EXIT
+  wait_until 10 wm_running || { fail "the window manager did not start"; exit 1; }
+fi
+
+read -r SCREEN_W SCREEN_H < <(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { print w, $2 }')
+
+# The licence text's tip, from lang.ini, wider and taller than half the display.
+{
+  printf 'ID_LICENSE_LICENSE=%s' "$(printf 'W%.0s' $(seq 60))"
+  for i in $(seq 40); do printf '\\nline %d of a tip taller than half the display' "$i"; done
+  printf '\n'
+} >"$WORK/lang.ini"
+
+LICENCE_TEXT=(273 284) # the middle of the licence text's hot area
+ACCEPT=(344 430 87 26)
+DECLINE=(447 430 87 26)
+
+# Right-clicks a button and waits for the tip; sets TIP, TIP_W, TIP_H.
+tip_of() {
+  click_button "$@" 3
+  tip_beside_pointer "$MAIN"
+}
+
+# Sets OX, OY, OW, OH to the outline of window $1 with any frame a window
+# manager drew around it.
+outline() {
+  local frame
+  frame=$(outer_window "$1")
+  geometry "$frame"
+  OX=$WX OY=$WY OW=$WW OH=$WH
+}
+
+tip_gone() { ! visible_windows | grep -qx "$TIP"; }
+
+# The window that has the keyboard focus, as the X server has it.
+input_focus() {
+  /usr/bin/python3 -c 'from Xlib import display; f = display.Display().get_input_focus().focus; print(f if isinstance(f, int) else f.id)'
+}
+
+start_app
+find_main_frame || exit 1
+
+# --- the size: the first tip of the run as large as the same tip later, and
+# a smaller text after a larger one
+tip_of "${ACCEPT[@]}" || fail "no tip for Accept"
+FIRST="${TIP_W}x${TIP_H}"
+tip_of "${DECLINE[@]}" || fail "no tip for Decline"
+LARGER="${TIP_W}x${TIP_H}"
+tip_of "${ACCEPT[@]}" || fail "no tip for Accept after Decline"
+AGAIN="${TIP_W}x${TIP_H}"
+[ "$FIRST" = "$AGAIN" ] && [ "${LARGER%x*}" -gt "${AGAIN%x*}" ] &&
+  pass "Accept's tip is $AGAIN first and after Decline's $LARGER" ||
+  fail "Accept's tip is $FIRST first, $AGAIN after Decline's $LARGER"
+
+# --- the outline: one dark pixel at every edge of the tip's own window
+geometry "$TIP"
+grab "$WW" "$WH" "$WX" "$WY" "$TMP/tip.png"
+outlined=1
+for p in "0,0" "$((WW / 2)),0" "$((WW - 1)),$((WH / 2))" "$((WW / 2)),$((WH - 1))" "0,$((WH / 2))" "$((WW - 1)),$((WH - 1))"; do
+  colour=$("$CONVERT" "$TMP/tip.png" -format "%[pixel:p{$p}]" info:)
+  [ "$colour" = "srgb(31,43,99)" ] || { outlined=0; log "at $p: $colour"; }
+done
+inside=$("$CONVERT" "$TMP/tip.png" -format "%[pixel:p{1,$((WH / 2))}]" info:)
+[ "$outlined" -eq 1 ] && [ "$inside" = "srgb(240,240,250)" ] &&
+  pass "the tip has a dark outline inside its own size" || fail "no outline around the tip (inside: $inside)"
+/usr/bin/import -window root "$SHOTS/accept-tip.png"
+
+# --- stacking and focus: the screen the user clicked stays below the tip and
+# keeps the keyboard
+click_picture 100 60
+wait_until 5 tip_gone || fail "a click on the screen left the tip"
+FOCUS=$(input_focus)
+tip_of "${DECLINE[@]}" || fail "no tip for Decline after a click on the screen"
+above() {
+  local tip main
+  tip=$(outer_window "$TIP") main=$(outer_window "$MAIN")
+  # xwininfo lists the children of the root from the top of the stack down.
+  xwininfo -root -children | awk -v t="$tip" -v m="$main" '
+    $1 == t && !seen { print "tip"; seen = 1 } $1 == m && !seen { print "main"; seen = 1 }' | grep -qx tip
+}
+above && pass "after a click on the screen the next tip stands above it" ||
+  fail "the tip stands behind the screen"
+[ "$(input_focus)" = "$FOCUS" ] && pass "showing the tip leaves the keyboard focus where it was" ||
+  fail "the tip took the focus ($(input_focus), was $FOCUS)"
+# With tips on hover the tip follows the pointer across Decline.
+geometry "$MAIN"
+xdotool mousemove --sync "$((WX + 25))" "$((WY + WH - 13))" click 1
+FOCUS=$(input_focus)
+move_to() { geometry "$MAIN"; xdotool mousemove --sync "$((WX + $1))" "$((WY + TOP + $2))"; }
+# The jump onto the button is an entry, not yet a move; then up and left,
+# never onto the tip, which stands below and right of the pointer.
+move_to 530 452
+move_to 525 450
+tip_beside_pointer "$MAIN" || fail "no tip on hover over Decline"
+move_to 455 435
+tip_beside_pointer "$MAIN" && above && [ "$(input_focus)" = "$FOCUS" ] &&
+  pass "on hover the tip follows the pointer on top, leaving the focus" ||
+  fail "on hover the tip does not follow on top, or took the focus"
+/usr/bin/import -window root "$SHOTS/tip-above-screen.png"
+geometry "$MAIN"
+xdotool mousemove --sync "$((WX + 25))" "$((WY + WH - 13))" click 1
+wait_until 5 tip_gone || fail "a click on the hover switch left the tip"
+
+# --- near every edge and corner of the display the oversize licence tip
+# stays on it: the main frame is moved so that the licence text lies under
+# the pointer there
+geometry "$MAIN"
+HOME_X=$WX HOME_Y=$WY
+OFFSET_X=$((HOME_X - $(outline "$MAIN"; echo "$OX")))
+OFFSET_Y=$((HOME_Y - $(outline "$MAIN"; echo "$OY")))
+R=$((SCREEN_W - 3)) B=$((SCREEN_H - 3)) CX=$((SCREEN_W / 2 + 5)) CY=$((SCREEN_H / 2 + 5))
+for point in "2 2" "$CX 2" "$R 2" "2 $CY" "$CX $CY" "$R $CY" "2 $B" "$CX $B" "$R $B"; do
+  read -r px py <<<"$point"
+  xdotool windowmove "$MAIN" "$((px - LICENCE_TEXT[0] - OFFSET_X))" "$((py - TOP - LICENCE_TEXT[1] - OFFSET_Y))"
+  moved() { geometry "$MAIN"; [ "$WX" -eq "$((px - LICENCE_TEXT[0]))" ] && [ "$WY" -eq "$((py - TOP - LICENCE_TEXT[1]))" ]; }
+  wait_until 5 moved || { fail "the main frame did not move for the pointer at $px,$py"; continue; }
+  xdotool mousemove --sync "$px" "$py" click 3
+  shown() { TIP=$(other_window "$MAIN") && outline "$TIP" && [ "$OW" -gt $((SCREEN_W / 2)) ] && [ "$OH" -gt $((SCREEN_H / 2)) ]; }
+  if wait_until 5 shown; then
+    [ "$OX" -ge 0 ] && [ "$OY" -ge 0 ] && [ $((OX + OW)) -le "$SCREEN_W" ] && [ $((OY + OH)) -le "$SCREEN_H" ] &&
+      pass "pointer at $px,$py: the ${OW}x${OH} tip is on the display at $OX,$OY" ||
+      fail "pointer at $px,$py: the ${OW}x${OH} tip at $OX,$OY runs off the display"
+    /usr/bin/import -window root "$SHOTS/edge-$px-$py.png"
+  else
+    fail "pointer at $px,$py: no oversize tip"
+  fi
+  hide_tip || fail "pointer at $px,$py: the tip stays after a click on it"
+done
+xdotool windowmove "$MAIN" "$((HOME_X - OFFSET_X))" "$((HOME_Y - OFFSET_Y))"
+back() { geometry "$MAIN"; [ "$WX" -eq "$HOME_X" ] && [ "$WY" -eq "$HOME_Y" ]; }
+wait_until 5 back || fail "the main frame did not come back"
+
+# --- a press on the menu bar opens the menu and hides the tip
+tip_of "${ACCEPT[@]}" || fail "no tip for Accept before opening the menu"
+geometry "$MAIN"
+xdotool mousemove --sync "$((WX + 20))" "$((WY + TOP / 2))" click 1
+wait_until 5 tip_gone && pass "opening the File menu hides the tip" || fail "the tip stays over the open menu"
+xdotool key Escape
+wait_until 5 one_window || fail "the File menu did not close"
+
+# --- a press on Accept, which switches the page, leaves no tip behind
+tip_of "${ACCEPT[@]}" || fail "no tip for Accept before pressing it"
+click_button "${ACCEPT[@]}"
+if wait_until 5 width_is "$MAIN" 580 && wait_until 5 tip_gone && one_window; then
+  pass "pressing Accept shows the start window without the tip"
+else
+  fail "after pressing Accept: $(visible_windows | wc -l) windows, tip $(tip_gone && echo gone || echo shown)"
+fi
+/usr/bin/import -window root "$SHOTS/start-window.png"
+
+close_request "$MAIN"
+ends_cleanly && pass "a close request ends the program with code 0" || fail "the program did not end cleanly"
+
+APP_PID=
+[ "$failures" -eq 0 ] && log "all passed" || log "$failures failed"
+[ "$failures" -eq 0 ]
