@@ -19,10 +19,17 @@ bool is_ascii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+std::string utf8(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
+// Keys are kept in UTF-8, the form a key asked for comes in.
 std::string lookup_form(std::string name)
 {
     if (!is_ascii(name))
-        name = std::string(decode_windows_1251(name).utf8_str());
+        name = utf8(decode_windows_1251(name));
     ini_line::fold_case(name);
     return name;
 }
@@ -83,7 +90,7 @@ ini_root_entries::ini_root_entries(std::string content, const wxString& file_nam
 
 std::optional<wxString> ini_root_entries::find(const wxString& key) const
 {
-    std::string name(key.utf8_str());
+    std::string name = utf8(key);
     ini_line::fold_case(name);
     const auto it = lines.find(name);
     if (it == lines.end())
