@@ -54,7 +54,13 @@ public:
     }
 
 private:
-    bool take() { return !file_name.empty() && reported++ < max_reports; }
+    bool take()
+    {
+        if (file_name.empty() || reported == max_reports)
+            return false;
+        ++reported;
+        return true;
+    }
 
     wxString file_name;
     unsigned reported = 0;
