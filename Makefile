@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
 
-.PHONY: deps configure build run test clean
+.PHONY: deps configure build run test test-sanitized fuzz clean
 
 deps:
 	./scripts/install-deps
@@ -20,5 +20,22 @@ run: build
 test: build
 	$(XVFB) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# The in-process suites again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a folder of their own.
+SANITIZE_DIR ?= build-asan
+SANITIZER_ENV := NO_AT_BRIDGE=1 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+test-sanitized: deps
+	cmake -S . -B $(SANITIZE_DIR) -DVYX_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target sources_tests tips_tests app_tests
+	$(SANITIZER_ENV) $(XVFB) ctest --test-dir $(SANITIZE_DIR) -R '^(sources|tips|app)_tests$$' --output-on-failure -j $(JOBS)
+
+# The lang.ini reader under libFuzzer for about a minute; skipped without clang.
+fuzz:
+	./scripts/install-deps --fuzz
+	tests/fuzz/run build-fuzz 60
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-fuzz

@@ -1,13 +1,14 @@
 #include "file_option_store.h"
 
 #include "file_bytes.h"
-#include "ini_root_entries.h"
+#include "ini_line.h"
 
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -44,12 +45,89 @@ const wxMBConvUTF8& file_encoding()
     return conv;
 }
 
-ini_root_entries read_entries(const wxString& path)
+std::string encode(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.mb_str(file_encoding());
+    return std::string(bytes.data(), bytes.length());
+}
+
+wxString decode(const std::string& bytes)
+{
+    return wxString(bytes.data(), file_encoding(), bytes.size());
+}
+
+// What a write needs to know of the file's root group.
+struct root_group
+{
+    std::optional<std::string_view> entry; // the line whose value the reader takes for the key
+    size_t end = 0;                        // where the first group header starts, else the end
+    std::string_view line_end = "\n";      // the file's own, for a line we add
+};
+
+root_group find_entry(std::string_view text, std::string_view key)
+{
+    root_group found;
+    found.end = text.size();
+    size_t pos = 0;
+    std::string_view line;
+    for (bool first = true; ini_line::next(text, pos, line); first = false) {
+        const size_t line_end = static_cast<size_t>(line.data() - text.data()) + line.size();
+        if (first && pos > line_end)
+            found.line_end = text.substr(line_end, pos - line_end);
+        const ini_line parsed(line);
+        if (parsed.type() == ini_line::kind::group_header) {
+            found.end = static_cast<size_t>(line.data() - text.data());
+            break;
+        }
+        if (parsed.type() == ini_line::kind::entry && ini_line::same_name(parsed.name(), key))
+            found.entry = line;
+    }
+    return found;
+}
+
+std::optional<wxString> read_value(const wxString& path, std::string_view key)
 {
     const auto bytes = read_file_bytes(path);
     if (!bytes)
-        return ini_root_entries();
-    return ini_root_entries(wxString(bytes->data(), file_encoding(), bytes->size()));
+        return std::nullopt;
+    const root_group found = find_entry(*bytes, key);
+    if (!found.entry)
+        return std::nullopt;
+    return decode(ini_line(*found.entry).value());
+}
+
+// Whether the text is one line that the reader takes as this key and value.
+bool reads_back(std::string_view text, std::string_view key, std::string_view value)
+{
+    size_t pos = 0;
+    std::string_view line;
+    if (!ini_line::next(text, pos, line) || pos != text.size())
+        return false;
+    const ini_line parsed(line);
+    return parsed.type() == ini_line::kind::entry && ini_line::same_name(parsed.name(), key)
+           && parsed.value() == value;
+}
+
+// The file with the key's value changed on its own line, or with a line for
+// it added at the end of the root group; every other byte stays.
+std::optional<std::string> with_value(std::string text, std::string_view key, std::string_view value)
+{
+    const root_group found = find_entry(text, key);
+    if (found.entry) {
+        const size_t start = static_cast<size_t>(found.entry->data() - text.data());
+        const size_t value_start = start + ini_line(*found.entry).value_start();
+        const std::string quoted = ini_line::quote_value(value);
+        if (!reads_back(text.substr(start, value_start - start) + quoted, key, value))
+            return std::nullopt;
+        text.replace(value_start, start + found.entry->size() - value_start, quoted);
+        return text;
+    }
+    std::string line = ini_line::entry_text(key, value) + std::string(found.line_end);
+    const bool ends_open = found.end == text.size() && !text.empty() && text.back() != '\n' && text.back() != '\r';
+    if (ends_open)
+        line.insert(0, found.line_end);
+    text.insert(found.end, line);
+    return text;
 }
 
 }
@@ -71,24 +149,25 @@ std::optional<wxString> file_option_store::read(const wxString& key) const
 {
     if (user_path.empty())
         return std::nullopt;
-    if (auto value = read_entries(user_path).find(key))
+    const std::string name = encode(key);
+    if (auto value = read_value(user_path, name))
         return value;
-    return read_entries(system_path).find(key);
+    return read_value(system_path, name);
 }
 
 bool file_option_store::write(const wxString& key, const wxString& value)
 {
-    if (user_path.empty())
-        return false;
-    // A damaged or unreadable file gives what can be read of it, or nothing,
-    // and is replaced whole.
-    ini_root_entries entries = read_entries(user_path);
-    entries.set(key, value);
-    const auto bytes = entries.to_bytes(file_encoding());
-    if (!bytes)
+    const std::string name = encode(key);
+    const std::string bytes = encode(value);
+    // A key the reader would name otherwise (a line break in it, trailing
+    // blanks) cannot be stored.
+    if (user_path.empty() || !reads_back(ini_line::entry_text(name, bytes), name, bytes))
         return false;
     std::error_code ignored;
     std::filesystem::create_directories(
         std::string(wxFileName(user_path).GetPath().fn_str()), ignored);
-    return replace_file_durably(user_path, *bytes);
+    // Whatever the old file holds, only the one line changes.
+    return edit_file_durably(user_path, [&](const std::optional<std::string>& old) {
+        return with_value(old.value_or(std::string()), name, bytes);
+    });
 }

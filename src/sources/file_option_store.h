@@ -6,7 +6,8 @@
 
 // Options kept as string values in a per-user INI file named after the
 // application, with a machine-wide file of the same name as read fallback.
-// Every write is on disk before it answers.
+// A write changes the one value's line and keeps every other byte of the
+// user's file; it is on disk before it answers.
 class file_option_store
 {
 public:

@@ -2,39 +2,35 @@
 
 #include <wx/string.h>
 
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
-class wxConfigBase;
-class wxMBConv;
-
-// The entries of an INI text's root group as the toolkit's INI reader takes
-// them, kept unexpanded. Keys match without regard to the case of A to Z.
+// The entries of an INI file's root group, its bytes taken as Windows-1251
+// text, read as the toolkit's INI reader reads them and kept unexpanded.
+// Keys match without regard to the case of A to Z; of a key given twice
+// the later line holds. Reading is one pass over the bytes, which are kept
+// as they are: a value is decoded when it is asked for.
 class ini_root_entries
 {
 public:
     ini_root_entries() = default;
-    // Parses text; only the part before the first group header is read.
-    explicit ini_root_entries(const wxString& text);
+    // With a file name, lines that cannot be used and keys given twice are
+    // reported through the toolkit's log, as its INI reader reports them.
+    explicit ini_root_entries(std::string bytes, const wxString& file_name = wxString());
 
     std::optional<wxString> find(const wxString& key) const;
-    void set(const wxString& key, const wxString& value);
-    // Takes every entry of later, over the entries already here.
-    void merge(const ini_root_entries& later);
-    bool empty() const { return values.empty(); }
-
-    // The entries as an INI file in the given encoding; none when the
-    // file would not read back as these entries.
-    std::optional<std::string> to_bytes(const wxMBConv& conv) const;
+    bool empty() const { return lines.empty(); }
 
 private:
-    struct ascii_case_less
+    struct line_span
     {
-        bool operator()(const wxString& a, const wxString& b) const;
+        size_t start;
+        size_t length;
+        size_t first_line; // for the report of a key given twice
     };
 
-    void collect(wxConfigBase& config);
-
-    std::map<wxString, wxString, ascii_case_less> values;
+    std::string bytes;
+    // Folded key (UTF-8) to the line that holds its value.
+    std::unordered_map<std::string, line_span> lines;
 };

@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <optional>
+#include <vector>
 
 // Tip texts read once from an INI file whose bytes are Windows-1251 text.
 // Without such a file, the toolkit's default INI configuration of the
@@ -19,5 +20,6 @@ public:
     std::optional<wxString> find(const wxString& key) const;
 
 private:
-    ini_root_entries entries;
+    // The file whose entries win comes first.
+    std::vector<ini_root_entries> files;
 };

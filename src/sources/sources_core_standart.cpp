@@ -1,8 +1,8 @@
 #include "sources_core_standart.h"
 
+#include "environment_expansion.h"
 #include "register_resources.h"
 
-#include <wx/config.h>
 #include <wx/image.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -32,7 +32,7 @@ wxString sources_core_standart::get_text(const wxString& key)
     wxString text = builtin != builtin_texts.end() ? builtin->second : default_text;
     if (auto stored = text_store.find(key))
         text = *stored;
-    return wxExpandEnvVars(text);
+    return expand_environment_variables(text);
 }
 
 wxBitmap sources_core_standart::get_bitmap(const wxString& key, wxSize size)
@@ -50,11 +50,11 @@ wxString sources_core_standart::get_option(const wxString& key)
 {
     const auto builtin = builtin_options.find(key);
     if (builtin == builtin_options.end()) {
-        return wxExpandEnvVars(option_store.read(key).value_or(default_text));
+        return expand_environment_variables(option_store.read(key).value_or(default_text));
     }
     if (builtin->second.flags & _option::OPTION_FIXED)
         return builtin->second.value;
-    return wxExpandEnvVars(option_store.read(key).value_or(builtin->second.value));
+    return expand_environment_variables(option_store.read(key).value_or(builtin->second.value));
 }
 
 bool sources_core_standart::set_option(const wxString& key, const wxString& value)
@@ -103,9 +103,13 @@ bool sources_core_standart::unregister_window(const wxString& name, bool destroy
 
 bool sources_core_standart::destroy_windows()
 {
-    auto registered = std::move(windows);
-    windows.clear();
-    for (const auto& [name, window] : registered) {
+    // A window may take other registered ones with it (its children, at
+    // once when it is not a top-level window): they leave the registry
+    // through their destroy events, so every window met here is alive.
+    while (!windows.empty()) {
+        const auto first = windows.begin();
+        wxWindow* window = first->second;
+        windows.erase(first);
         unwatch(window);
         window->Destroy();
     }

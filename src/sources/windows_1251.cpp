@@ -29,7 +29,7 @@ wchar_t decode_byte(unsigned char byte)
 
 }
 
-wxString decode_windows_1251(const std::string& bytes)
+wxString decode_windows_1251(std::string_view bytes)
 {
     std::wstring text;
     text.reserve(bytes.size());

@@ -1,17 +1,24 @@
 #include "file_option_store.h"
 
 #include "TempWorkDir.h"
+#include "permission_override.h"
 #include "test_sources.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <optional>
+#include <random>
+#include <thread>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -115,52 +122,191 @@ TEST_F(option_store_test, UserValueComesBeforeTheMachineWideOne)
     EXPECT_EQ(file_content(system_file()), "ONMOVE=1\nOTHER=machine\n") << "writes go to the user's file only";
 }
 
-TEST_F(option_store_test, DamagedFileFindsNothingAndIsReplacedByTheNextWrite)
+// Guards against a write that rewrites the whole file from what it could
+// parse: the user's comments, other keys and groups were lost, and a value
+// that did not survive that rewrite blocked every later write.
+TEST_F(option_store_test, WriteChangesOnlyTheValuesLine)
 {
-    write_system_file("ONMOVE=1\n");
-    const char binary[] = "\x00\xff\xfe\n\x98\x80=\xc3(\n[unclosed\n=\n!x=1\nX=\"\"\"\n[a]\n[a]\n";
-    const std::string damaged_files[] = {
-        std::string(binary, sizeof binary - 1),
-        "ONMOVE\n\"=\"\n",
-        "k\\ =an escaped blank ends the key\n\\\n",
+    struct edit_case
+    {
+        const char* rule;
+        std::string before; // empty: no file
+        const char* value;
+        std::string after;
     };
-    for (const std::string& damaged : damaged_files) {
-        SCOPED_TRACE(damaged);
+    const edit_case cases[] = {
+        {"a file of the user's own", "# my own note\nONMOVE=0\nOTHER=keep me\n[group]\nX=1\n", "1",
+         "# my own note\nONMOVE=1\nOTHER=keep me\n[group]\nX=1\n"},
+        {"no file yet", "", "1", "ONMOVE=1\n"},
+        {"absent: added at the end of the root group", "A=1\n[group]\nONMOVE=0\n", "1",
+         "A=1\nONMOVE=1\n[group]\nONMOVE=0\n"},
+        {"absent, last line without its end", "A=1", "0", "A=1\nONMOVE=0\n"},
+        {"CR LF lines stay CR LF", "A=1\r\nB=2\r\n", "1", "A=1\r\nB=2\r\nONMOVE=1\r\n"},
+        {"the key's spelling and blanks stay", "  onmove \t=  0  # not a comment\n", "1", "  onmove \t=  1\n"},
+        {"of a key given twice, the line that is read", "ONMOVE=0\nA=1\nONMOVE=0\r\nB=2", "1",
+         "ONMOVE=0\nA=1\nONMOVE=1\r\nB=2"},
+        {"a quoted value", "ONMOVE=\"0\"\n", "1", "ONMOVE=1\n"},
+        {"a commented line is not the key", "#ONMOVE=1\n", "0", "#ONMOVE=1\nONMOVE=0\n"},
+        {"bytes that are no UTF-8", "x=\xC3\x5C\x78\xA9\n", "1", "x=\xC3\x5C\x78\xA9\nONMOVE=1\n"},
+        {"a value that needs quotes", "ONMOVE=0\n", " a \"b\"\n", "ONMOVE=\" a \\\"b\\\"\\n\"\n"},
+        {"a NUL and a line without '='", std::string("N\0L\nONMOVE=0\n", 13), "1",
+         std::string("N\0L\nONMOVE=1\n", 13)},
+    };
+    for (const edit_case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        fs::remove_all(user_folder());
         fs::create_directories(user_folder());
-        dir.WriteFile("user/app.conf", damaged);
+        if (!c.before.empty())
+            dir.WriteFile("user/app.conf", c.before);
+        ASSERT_TRUE(open_store().write("ONMOVE", c.value));
+        EXPECT_EQ(file_content(user_file()), c.after);
+        EXPECT_EQ(open_store().read("ONMOVE"), wxString(c.value));
+    }
+}
+
+TEST_F(option_store_test, AnyOldContentTakesTheWriteAndKeepsItsBytes)
+{
+    std::mt19937 random(20240612);
+    for (int file = 0; file < 200; ++file) {
+        SCOPED_TRACE(testing::Message() << "random file " << file);
+        std::string old;
+        const size_t size = random() % 400;
+        for (size_t i = 0; i < size; ++i)
+            old.push_back(static_cast<char>(random() & 0xFF));
+        fs::create_directories(user_folder());
+        dir.WriteFile("user/app.conf", old);
         file_option_store store = open_store();
-        EXPECT_EQ(store.read("ONMOVE"), wxString("1")) << "falls back to the machine-wide value";
+        ASSERT_TRUE(store.write("ONMOVE", "1"));
+        EXPECT_EQ(store.read("ONMOVE"), wxString("1"));
+        const std::string now = file_content(user_file());
+        // One piece added, every old byte kept around it.
+        ASSERT_GE(now.size(), old.size());
+        const size_t same_start = std::mismatch(old.begin(), old.end(), now.begin()).first - old.begin();
+        const size_t tail = old.size() - same_start;
+        EXPECT_EQ(now.substr(now.size() - tail), old.substr(same_start));
         ASSERT_TRUE(store.write("ONMOVE", "0"));
-        EXPECT_EQ(open_store().read("ONMOVE"), wxString("0"));
+        EXPECT_EQ(store.read("ONMOVE"), wxString("0"));
+        EXPECT_EQ(file_content(user_file()).size(), now.size()) << "the second write changes the one line";
     }
 }
 
 TEST_F(option_store_test, UnreadableFileFindsNothingAndIsReplacedByTheNextWrite)
 {
     fs::create_directories(user_folder());
-    // Exists as a regular file, but every read fails, also for root.
-    fs::create_symlink("/proc/self/mem", user_file());
+    dir.WriteFile("user/app.conf", "ONMOVE=1\n");
+    fs::permissions(user_file(), fs::perms::none);
+    without_permission_override as_a_user;
     file_option_store store = open_store();
     EXPECT_EQ(store.read("ONMOVE"), std::nullopt);
-    ASSERT_TRUE(store.write("ONMOVE", "1"));
-    EXPECT_EQ(store.read("ONMOVE"), wxString("1"));
+    ASSERT_TRUE(store.write("ONMOVE", "0"));
+    EXPECT_EQ(store.read("ONMOVE"), wxString("0"));
 }
 
-// Guards against a write that replaces the old file before the new content is safe.
-TEST_F(option_store_test, FailedWriteAnswersFalseAndKeepsTheOldValue)
+// Guards against an answer that differs from what stands on disk.
+TEST_F(option_store_test, AnswerSaysWhatStandsOnDisk)
 {
-    file_option_store store = open_store();
-    ASSERT_TRUE(store.write("ONMOVE", "1"));
-    const std::string before = file_content(user_file());
-    bool written = true;
+    struct outcome_case
     {
-        file_size_limit full_disk;
-        written = store.write("ONMOVE", "0");
+        const char* rule;
+        fs::perms folder; // the folder's permissions during the write
+        bool full_disk;
+        bool written; // the answer, and whether the new value stands
+    };
+    const outcome_case cases[] = {
+        {"a folder that can be written", fs::perms::owner_all, false, true},
+        {"a full disk", fs::perms::owner_all, true, false},
+        {"a read-only folder", fs::perms::owner_read | fs::perms::owner_exec, false, false},
+        {"a folder that cannot be synced after the rename", fs::perms::owner_write | fs::perms::owner_exec,
+         false, true},
+    };
+    for (const outcome_case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        fs::remove_all(user_folder());
+        ASSERT_TRUE(open_store().write("ONMOVE", "1"));
+        fs::permissions(user_folder(), c.folder);
+        bool answer = !c.written;
+        {
+            without_permission_override as_a_user;
+            std::optional<file_size_limit> full;
+            if (c.full_disk)
+                full.emplace();
+            answer = open_store().write("ONMOVE", "0");
+        }
+        fs::permissions(user_folder(), fs::perms::owner_all);
+        EXPECT_EQ(answer, c.written);
+        EXPECT_EQ(open_store().read("ONMOVE"), wxString(c.written ? "0" : "1"));
+        EXPECT_EQ(user_folder_files(), std::vector<std::string>{"app.conf"}) << "no temporary file stays";
     }
-    EXPECT_FALSE(written);
-    EXPECT_EQ(file_content(user_file()), before);
-    EXPECT_EQ(store.read("ONMOVE"), wxString("1"));
-    EXPECT_EQ(user_folder_files(), std::vector<std::string>{"app.conf"}) << "no temporary file stays";
+}
+
+// Guards against replacing a linked file (as dotfile managers make) with a
+// regular one while the link's target keeps the old value.
+TEST_F(option_store_test, WriteGoesThroughLinksToTheirTarget)
+{
+    struct link_case
+    {
+        const char* rule;
+        std::vector<std::pair<std::string, std::string>> links; // link, what it points to ('@': the temporary folder)
+    };
+    const link_case cases[] = {
+        {"an absolute link", {{"user/app.conf", "@/dotfiles/app.conf"}}},
+        {"a relative link", {{"user/app.conf", "../dotfiles/app.conf"}}},
+        {"a link to a link", {{"user/app.conf", "app.link"}, {"user/app.link", "../dotfiles/app.conf"}}},
+    };
+    for (const link_case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        fs::remove_all(user_folder());
+        fs::remove_all(dir.path() + "/dotfiles");
+        fs::create_directories(user_folder());
+        fs::create_directories(dir.path() + "/dotfiles");
+        dir.WriteFile("dotfiles/app.conf", "# mine\nONMOVE=0\n");
+        for (const auto& [link, to] : c.links)
+            fs::create_symlink(to[0] == '@' ? dir.path() + to.substr(1) : to, dir.path() + "/" + link);
+        ASSERT_TRUE(open_store().write("ONMOVE", "1"));
+        EXPECT_TRUE(fs::is_symlink(user_file())) << "the link stays a link";
+        EXPECT_EQ(file_content(dir.path() + "/dotfiles/app.conf"), "# mine\nONMOVE=1\n");
+        EXPECT_EQ(open_store().read("ONMOVE"), wxString("1"));
+    }
+}
+
+// Guards against temporary files piling up beside the option file when the
+// program is killed while it writes.
+TEST_F(option_store_test, KilledWritesLeaveTheFileWholeAndOneTemporaryAtMost)
+{
+    const std::string before = "# note\nONMOVE=0\nOTHER=" + std::string(20000, 'x') + "\n";
+    fs::create_directories(user_folder());
+    dir.WriteFile("user/app.conf", before);
+    std::string after_one = before;
+    after_one[14] = '1';
+    std::mt19937 random(7);
+    for (int kill = 0; kill < 100; ++kill) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            file_option_store store = open_store();
+            for (unsigned i = 0;; ++i) {
+                store.write("ONMOVE", i % 2 ? "1" : "0");
+                if (i == 0 && ::write(started[1], "!", 1) != 1)
+                    _exit(1);
+            }
+        }
+        ::close(started[1]);
+        char byte;
+        ASSERT_EQ(::read(started[0], &byte, 1), 1);
+        ::close(started[0]);
+        // A random moment inside the writes that follow.
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        ::kill(writer, SIGKILL);
+        ASSERT_EQ(waitpid(writer, nullptr, 0), writer);
+
+        const std::string now = file_content(user_file());
+        ASSERT_TRUE(now == before || now == after_one) << "after kill " << kill;
+        ASSERT_LE(user_folder_files().size(), 2u) << "after kill " << kill;
+    }
+    ASSERT_TRUE(open_store().write("ONMOVE", "1"));
+    EXPECT_EQ(user_folder_files(), std::vector<std::string>{"app.conf"}) << "the next write takes the leftover over";
 }
 
 TEST_F(option_store_test, FolderThatCannotHoldTheFileAnswersFalse)

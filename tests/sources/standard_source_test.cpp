@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/weakref.h>
 
 #include <cstdlib>
 
@@ -181,6 +183,43 @@ TEST_F(standard_source_test, RegistryForgetsWindowsDestroyedElsewhere)
     EXPECT_EQ(source->get_window("kept"), kept);
     EXPECT_TRUE(source->destroy_windows());
     EXPECT_TRUE(WaitFor([&] { return !kept_alive; }));
+}
+
+// Guards against destroy_windows reading a registered window that went
+// with another one it destroyed before (a child with its parent).
+TEST_F(standard_source_test, DestroyWindowsTakesWindowsThatGoTogether)
+{
+    struct together_case
+    {
+        const char* rule;
+        const char* parent_name; // nullptr: the parent is not registered
+        const char* child_name;
+        bool top_level;          // frames, else panels in an unregistered frame
+    };
+    const together_case cases[] = {
+        {"a panel and its child panel, parent first", "a", "b", false},
+        {"a panel and its child panel, child first", "z", "b", false},
+        {"a frame and its child frame", "a", "b", true},
+        {"a panel under two names", "a", nullptr, false},
+    };
+    for (const together_case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        const auto source = make_tip_source();
+        auto* host = new wxFrame(nullptr, wxID_ANY, "host");
+        wxWindow* parent = c.top_level ? static_cast<wxWindow*>(new wxFrame(nullptr, wxID_ANY, "parent"))
+                                       : new wxPanel(host);
+        wxWindow* child = c.top_level ? static_cast<wxWindow*>(new wxFrame(parent, wxID_ANY, "child"))
+                                      : new wxPanel(parent);
+        wxWeakRef<wxWindow> parent_alive(parent);
+        wxWeakRef<wxWindow> child_alive(child);
+        ASSERT_TRUE(source->register_window(c.parent_name, parent));
+        ASSERT_TRUE(source->register_window(c.child_name ? c.child_name : "c", c.child_name ? child : parent));
+        EXPECT_TRUE(source->destroy_windows());
+        EXPECT_TRUE(WaitFor([&] { return !parent_alive && !child_alive; }));
+        EXPECT_EQ(source->get_window(c.parent_name), nullptr);
+        host->Destroy();
+        PumpEvents();
+    }
 }
 
 TEST_F(standard_source_test, WindowsOutliveTheirSource)

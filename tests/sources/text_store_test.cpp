@@ -2,6 +2,7 @@
 #include "windows_1251.h"
 
 #include "TempWorkDir.h"
+#include "log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -151,4 +154,61 @@ TEST_F(text_store_test, HugeFileIsReadWhole)
     const ini_text_store store("lang.ini");
     EXPECT_EQ(store.find("KEY29999"), wxString(40, wxUniChar(0x0430)));
     EXPECT_EQ(store.find("LAST"), wxString("end"));
+}
+
+// Guards against reports that name no file or the wrong line, and against
+// a flood of them that keeps the program busy before it shows anything.
+TEST_F(text_store_test, ReportsNameTheFileAndTheLine)
+{
+    struct report_case
+    {
+        const char* rule;
+        std::string bytes;
+        std::vector<std::string> reports;
+    };
+    const std::string app_file = "." + std::string(wxTheApp->GetAppName().utf8_str());
+    const report_case cases[] = {
+        {"a line without '='", "A=1\nno equals\n", {"file 'lang.ini', line 2: '=' expected."}},
+        {"a key given twice", "A=1\r\nB=2\r\na=3\r\n",
+         {"file 'lang.ini', line 3: key 'a' was first found at line 1."}},
+        {"a key given three times, CR line ends", "K=1\rK=2\rK=3\r",
+         {"file 'lang.ini', line 2: key 'K' was first found at line 1.",
+          "file 'lang.ini', line 3: key 'K' was first found at line 1."}},
+        {"the reader's other quiet lines", "; c\n# c\n\n=v\n[open\nK=\"a\"b\"\\\n", {}},
+        {"nothing after the first group", "A=1\n[g]\nno equals\nA=2\n", {}},
+    };
+    for (const report_case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        dir.WriteFile("lang.ini", c.bytes);
+        log_capture log;
+        const ini_text_store store("lang.ini");
+        std::vector<std::string> texts;
+        for (const auto& record : log.records())
+            texts.push_back(record.text);
+        EXPECT_EQ(texts, c.reports);
+    }
+
+    std::filesystem::remove(dir.path() + "/lang.ini");
+    dir.WriteFile(app_file, "K=1\nK=2\n");
+    log_capture log;
+    const ini_text_store store("lang.ini");
+    ASSERT_EQ(log.records().size(), 1u);
+    EXPECT_EQ(log.records()[0].text,
+              "file '" + dir.path() + "/" + app_file + "', line 2: key 'K' was first found at line 1.")
+        << "the file read in place of lang.ini";
+}
+
+TEST_F(text_store_test, ThousandsOfBadLinesGiveAFewReportsAndKeepTheLastValue)
+{
+    std::string bytes;
+    for (int i = 1; i <= 100000; ++i)
+        bytes += "K=" + std::to_string(i) + "\nbad\n";
+    dir.WriteFile("lang.ini", bytes);
+    log_capture log;
+    const ini_text_store store("lang.ini");
+    EXPECT_EQ(store.find("K"), wxString("100000"));
+    ASSERT_FALSE(log.records().empty());
+    EXPECT_LE(log.records().size(), 100u);
+    EXPECT_EQ(log.records()[0].text, "file 'lang.ini', line 2: '=' expected.");
+    EXPECT_EQ(log.records()[1].text, "file 'lang.ini', line 3: key 'K' was first found at line 1.");
 }
