@@ -1,10 +1,10 @@
 #include "ActionPages.h"
 
 #include "MainTipFrame.h"
-#include "PageTable.h"
-#include "TipButton.h"
+#include "PageBuilder.h"
 #include "TipDialog.h"
 #include "TipListBox.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -49,35 +49,12 @@ const ActionRow kActionRows[] = {
     {"Paper feed test",                     "ID_ACTION_PAPER_FEED_TEST",                    "main\\action_paper_feed_test"},
 };
 
-// Hot areas of the action pages, in the order each page tests them.
-struct ActionRegionRow
-{
-    const char* page;
-    RegionRow region;
-};
-
-const ActionRegionRow kActionRegions[] = {
-    {"action_eeprom_datacopy",           {448, 203,  75,  23, "ID_ACTION_EEPROM_BACKUP"}},
-    {"action_eeprom_datacopy",           {447, 244,  75,  23, "ID_ACTION_EEPROM_RESTORE"}},
-    {"action_waste_ink_pad_counter",     { 19, 172, 510, 140, "ID_ACTION_WASTE_COUNTERS"}},
-    {"action_waste_ink_pad_counter",     {433, 412, 100,  23, "ID_ACTION_WASTE_CHECK"}},
-    {"action_waste_ink_pad_counter",     {433, 438, 100,  23, "ID_ACTION_WASTE_RESET"}},
-    {"action_final_check_pattern_print", { 13, 191, 300,  70, "ID_ACTION_FINAL_CHECK_PAPER"}},
-    {"action_final_check_pattern_print", {450, 192,  75,  23, "ID_ACTION_FINAL_CHECK_PRINT"}},
-    {"action_printer_informaton_check",  {445, 197,  75,  23, "ID_ACTION_PRINTER_INFORMATION_CHECK_BTN"}},
-    // from the corners (12, 116) and (448, 446); overlaps the button above,
-    // which answers first
-    {"action_printer_informaton_check",  { 12, 116, 448 - 12, 446 - 116, "ID_ACTION_PRINTER_INFORMATION_CHECK_TABLE"}},
-};
-
-// The head-cleaning window has a Cancel of its own instead of the standard buttons.
-const ButtonRow kHeadCleaningCancel =
-    {"Cancel", 500, 424, 87, 23, "ID_ACTION_CANCEL", "main\\particular"};
-
-void ReplaceWithHeadCleaningWidgets(FrameSet& page, const ActionPageContext& context)
+// An action page that lists buttons of its own shows those and both side
+// dialogs instead of the template's widgets.
+void ReplaceTemplateWidgets(FrameSet& page, const PagePlaces& places, const ActionPageContext& context)
 {
     page.widgets.clear();
-    page.AddWidget(MakeButton(context.mainFrame, kHeadCleaningCancel), SIDE_NONE);
+    AddButtons(page, context.mainFrame, places.buttons);
     page.AddWidget(context.infoDialog, SIDE_RIGHT);
     page.AddWidget(context.orderDialog, SIDE_LEFT);
 }
@@ -86,11 +63,10 @@ void AddActionPage(const wxString& name, const ActionPageContext& context)
 {
     FrameSet page(name, name, context.font, wxString());
     page.Inherit(context.actionTemplate);
-    if (name == "action_head_cleaning")
-        ReplaceWithHeadCleaningWidgets(page, context);
-    for (const ActionRegionRow& row : kActionRegions) {
-        if (name == row.page)
-            page.AddRegion(MakeRegion(row.region));
+    if (const PagePlaces* places = FindPagePlaces(name.ToStdString())) {
+        if (!places->buttons.empty())
+            ReplaceTemplateWidgets(page, *places, context);
+        AddRegions(page, places->regions);
     }
     context.mainFrame->AddSet(page);
 }

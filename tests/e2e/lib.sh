@@ -6,6 +6,8 @@ IMPORT=/usr/bin/import
 CONVERT=/usr/bin/convert
 COMPARE=/usr/bin/compare
 
+. "$(dirname "${BASH_SOURCE[0]}")/places.sh"
+
 failures=0
 
 # Sets up a run: the program $1 and the pictures $2, screenshots kept in
@@ -13,6 +15,7 @@ failures=0
 setup_run() {
   APP=$(realpath "$1")
   RES=$(realpath "$2")
+  load_places "$APP"
   SHOTS=$PWD/$3
   rm -rf "$SHOTS" && mkdir -p "$SHOTS"
   TMP=$(mktemp -d)
@@ -22,9 +25,6 @@ setup_run() {
   WORK=$TMP/work
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$WORK"
 }
-
-# Where Accept and Decline cover the licence picture: x0,y0 x1,y1.
-LICENSE_BUTTONS=("344,430 430,455" "447,430 533,455")
 
 log() { echo "e2e: $*"; }
 fail() { echo "e2e: FAIL: $*"; failures=$((failures + 1)); }
@@ -140,25 +140,38 @@ d.flush()
 PY
 }
 
-# Finds the main frame and the height of its menu bar (TOP), from the licence
-# picture below it.
+# Finds the main frame and the height of its menu bar (TOP), from where the
+# licence picture stands in it. The bar keeps its height from start to start:
+# it is searched for at the first start only, later starts just check it.
 find_main_frame() {
   wait_until 10 one_window || { fail "no window after start-up"; return 1; }
   MAIN=$(visible_windows)
   # The first paint may come late on a busy machine: look again until it has.
-  wait_until 10 licence_offset || { fail "the licence picture is not on the screen"; return 1; }
+  wait_until 10 licence_shown || { fail "the licence picture is not on the screen"; return 1; }
 }
-licence_offset() {
-  local t
+licence_shown() {
+  local pw ph top=${TOP:-}
+  read -r pw ph < <(picture_size license)
   geometry "$MAIN"
-  for t in $(seq 0 80); do
-    grab 551 471 "$WX" "$((WY + t))" "$TMP/probe.png"
-    if same_picture "$TMP/probe.png" "$RES/license.png" "${LICENSE_BUTTONS[@]}"; then
-      TOP=$t
-      return 0
-    fi
+  [ -n "$top" ] || top=$(picture_top license "${MASKS_license[@]}") || return 1
+  grab "$pw" "$ph" "$WX" "$((WY + top))" "$TMP/probe.png" &&
+    same_picture "$TMP/probe.png" "$RES/license.png" "${MASKS_license[@]}" && TOP=$top
+}
+# The row of the main frame at which picture $1 starts, found in one search
+# for its rows above the widgets (masks "x0,y0 x1,y1" follow) in a shot of
+# the whole frame.
+picture_top() {
+  local name=$1 pw ph band mask found; shift
+  read -r pw ph < <(picture_size "$name")
+  band=$ph
+  for mask in "$@"; do
+    mask=${mask#*,}
+    [ "${mask%% *}" -lt "$band" ] && band=${mask%% *}
   done
-  return 1
+  grab "$WW" "$WH" "$WX" "$WY" "$TMP/frame.png" &&
+    "$CONVERT" "$RES/$name.png" -alpha off -crop "${pw}x${band}+0+0" +repage "$TMP/band.png" || return 1
+  found=$("$COMPARE" -metric AE -subimage-search "$TMP/frame.png" "$TMP/band.png" null: 2>&1)
+  [[ "$found" =~ ^0\ @\ 0,([0-9]+)$ ]] && echo "${BASH_REMATCH[1]}"
 }
 
 # The window of the program that is not one of the given ones.

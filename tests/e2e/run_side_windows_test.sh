@@ -23,7 +23,6 @@ if [ "$MODE" = openbox ]; then
   wait_until 10 wm_running || { fail "the window manager did not start"; exit 1; }
 fi
 
-LIST_WIDGETS=("10,90 483,467" "190,485 279,514" "395,485 481,514" "290,485 379,514")
 # The page of the second row, known by its width: a side window out of place
 # may cover the main frame's edge.
 ACTION_WIDTH=546
@@ -99,12 +98,12 @@ read -r flags functions decorations < <(motif_hints "$MAIN")
 (( (flags & 1) && (functions & 0x20) && (functions & 0x08) && !(functions & (0x01 | 0x10)) )) &&
   pass "the main frame offers close and minimise only" || fail "main frame hints $flags $functions $decorations"
 
-click_button 344 430 87 26
+click_place license/Accept
 wait_until 5 width_is "$MAIN" 580 || fail "Accept did not reach the start window"
 
 # From the start window to the list: the info dialog's first showing.
-click_button 310 330 245 36
-if wait_until 5 window_count_is 2 && wait_until 5 picture_shows list list-first "${LIST_WIDGETS[@]}"; then
+click_place "main/Particular adjustment mode"
+if wait_until 5 window_count_is 2 && wait_until 5 picture_shows list list-first "${MASKS_list[@]}"; then
   INFO=$(other_window "$MAIN")
   check_beside "info dialog, first shown" "$MAIN" "$INFO" right
   check_caption_only "the info dialog" "$INFO"
@@ -114,9 +113,10 @@ fi
 /usr/bin/import -window root "$SHOTS/list-first.png"
 
 # The second row, run with OK: an action page with both side dialogs.
-click_picture 60 100
+place particular/list
+click_picture "$((PX + 50))" "$((PY + 10))"
 xdotool key Down
-click_button 190 485 90 30
+click_place particular/OK
 if wait_until 5 window_count_is 3 && wait_until 5 width_is "$MAIN" "$ACTION_WIDTH"; then
   ORDER=$(other_window "$MAIN" "$INFO")
   check_beside "order dialog, first shown" "$MAIN" "$ORDER" left
@@ -127,14 +127,14 @@ else
 fi
 /usr/bin/import -window root "$SHOTS/action.png"
 
-click_button 215 490 75 23
-if wait_until 5 window_count_is 2 && wait_until 5 picture_shows list list-back "${LIST_WIDGETS[@]}"; then
+click_place action/Back
+if wait_until 5 window_count_is 2 && wait_until 5 picture_shows list list-back "${MASKS_list[@]}"; then
   check_beside "info dialog after Back" "$MAIN" "$INFO" right
 else
   fail "Back did not return to the list"
 fi
 
-click_button 190 485 90 30
+click_place particular/OK
 if wait_until 5 window_count_is 3 && wait_until 5 width_is "$MAIN" "$ACTION_WIDTH"; then
   check_beside "order dialog, shown again" "$MAIN" "$ORDER" left
   check_beside "info dialog, shown again" "$MAIN" "$INFO" right
@@ -142,9 +142,9 @@ else
   fail "OK did not open the action page again"
 fi
 
-click_button 215 490 75 23
+click_place action/Back
 wait_until 5 window_count_is 2 || fail "Back did not return to the list"
-click_button 290 485 90 30
+click_place particular/Settings
 if wait_until 5 window_count_is 3; then
   OPTIONS=$(other_window "$MAIN" "$INFO")
   check_caption_only "the options window" "$OPTIONS"

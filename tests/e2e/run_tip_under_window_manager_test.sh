@@ -20,11 +20,12 @@ wait_until 10 wm_running || { fail "the window manager did not start"; exit 1; }
 
 start_app
 if find_main_frame; then
-  click_picture 200 300 3
+  place license/ID_LICENSE_LICENSE
+  click_picture "$((PX + PW / 2))" "$((PY + PH / 2))" 3
   tip_beside_pointer "$MAIN" && pass "a right click on the licence text shows its tip beside the pointer" ||
     fail "no tip beside the pointer at the first right click"
   [ -n "${TIP:-}" ] && hide_tip
-  click_picture 100 200 3
+  click_picture "$((PX + PW / 4))" "$((PY + PH / 4))" 3
   if tip_beside_pointer "$MAIN"; then
     pass "after the tip was hidden, the next tip appears beside the pointer again"
   else

@@ -13,12 +13,6 @@ fi
 . "$(dirname "$0")/lib.sh"
 setup_run "$1" "$2" e2e-shots
 
-# Where the live controls cover the pictures: x0,y0 x1,y1 in picture pixels.
-MAIN_BUTTONS=("450,105 549,134" "25,330 269,365" "310,330 554,365" "240,403 339,432")
-LIST_WIDGETS=("10,90 483,467" "190,485 279,514" "395,485 481,514" "290,485 379,514")
-ACTION_BUTTONS=("10,490 84,512" "86,490 160,512" "215,490 289,512" "289,490 363,512" "375,490 449,512")
-OPTIONS_BUTTONS=("474,240 573,269")
-
 # --- 1: start-up with arguments, the main road through the screens, Quit
 log "start-up"
 start_app --display=:0 --g-fatal-warnings --help -x unknown
@@ -35,20 +29,20 @@ else
   exit 1
 fi
 
-click_button 344 430 87 26 3
+click_place license/Accept 3
 tip_beside_pointer "$MAIN" && pass "right click on Accept shows the tip beside the pointer" ||
   fail "no tip beside the pointer after a right click"
 BUILTIN_TIP="${TIP_W}x${TIP_H}"
 grab 551 "$((471 + PANEL_H))" "$(geometry "$MAIN"; echo "$WX")" "$(geometry "$MAIN"; echo $((WY + TOP)))" "$SHOTS/licence-tip.png"
 hide_tip || fail "tip stays after a click on it"
 
-click_button 344 430 87 26
-wait_until 5 width_is "$MAIN" 580 && wait_until 5 picture_shows main main-page "${MAIN_BUTTONS[@]}" &&
+click_place license/Accept
+wait_until 5 width_is "$MAIN" 580 && wait_until 5 picture_shows main main-page "${MASKS_main[@]}" &&
   pass "Accept shows the start window" || fail "Accept did not reach the start window"
 
-click_button 310 330 245 36
+click_place "main/Particular adjustment mode"
 if wait_until 5 width_is "$MAIN" 495 && wait_until 5 window_count_is 2 &&
-   wait_until 5 picture_shows list particular "${LIST_WIDGETS[@]}"; then
+   wait_until 5 picture_shows list particular "${MASKS_list[@]}"; then
   INFO=$(other_window "$MAIN")
   geometry "$MAIN"; MR=$((WX + WW)); MY=$WY; MH=$WH
   geometry "$INFO"
@@ -68,13 +62,15 @@ fi
 # selection colour.
 list_shot() {
   geometry "$MAIN"
-  grab 474 378 "$((WX + 10))" "$((WY + TOP + 90))" "$1"
+  place particular/list
+  grab "$PW" "$PH" "$((WX + PX))" "$((WY + TOP + PY))" "$1"
 }
 selected_band() {
   list_shot "$TMP/list.png"
   "$CONVERT" "$TMP/list.png" -alpha off -fuzz 10% -fill black +opaque "srgb(53,132,228)" -format '%@' info:
 }
-click_picture 60 94
+place particular/list
+click_picture "$((PX + 50))" "$((PY + 4))"
 read -r ROW_H ROW_Y < <(
   for _ in $(seq 50); do
     box=$(selected_band)
@@ -89,9 +85,10 @@ read -r ROW_H ROW_Y < <(
   done)
 if [ -n "${ROW_H:-}" ]; then
   log "list rows are ${ROW_H} px high, the first at y ${ROW_Y}"
-  click_picture 60 "$((90 + ROW_Y + ROW_H + ROW_H / 2))" double
+  place particular/list
+  click_picture "$((PX + 50))" "$((PY + ROW_Y + ROW_H + ROW_H / 2))" double
   if wait_until 5 width_is "$MAIN" 546 && wait_until 5 window_count_is 3 &&
-     wait_until 5 picture_shows action_eeprom_datacopy action-page "${ACTION_BUTTONS[@]}"; then
+     wait_until 5 picture_shows action_eeprom_datacopy action-page "${MASKS_action_eeprom_datacopy[@]}"; then
     pass "a double click on an action row opens its page with both side dialogs"
   else
     geometry "$MAIN"
@@ -102,7 +99,7 @@ else
 fi
 
 ORDER=$(other_window "$MAIN" "$INFO")
-click_button 215 490 75 23 3
+click_place action/Back 3
 if [ -n "$ORDER" ] && tip_beside_pointer "$MAIN" "$INFO" "$ORDER"; then
   geometry "$ORDER"; LEFT=$WX
   geometry "$MAIN"
@@ -112,27 +109,28 @@ else
   fail "no tip on the Back button"
 fi
 
-click_button 215 490 75 23
+click_place action/Back
 wait_until 5 width_is "$MAIN" 495 && wait_until 5 window_count_is 2 &&
-  wait_until 5 picture_shows list back-to-list "${LIST_WIDGETS[@]}" &&
+  wait_until 5 picture_shows list back-to-list "${MASKS_list[@]}" &&
   pass "Back returns to the action list; the order dialog goes" || fail "Back did not return to the list"
 
-click_button 395 485 87 30
+click_place particular/Previous
 wait_until 5 width_is "$MAIN" 580 && wait_until 5 window_count_is 1 || fail "Previous did not return to the start window"
-click_button 450 105 100 30
+click_place main/Select
 if wait_until 5 window_count_is 2; then
   OPTIONS=$(other_window "$MAIN")
   geometry "$OPTIONS"
   grab "$WW" "$WH" "$WX" "$WY" "$SHOTS/options.png"
-  [ "$WW" -eq 580 ] && [ "$WH" -eq 276 ] && same_picture "$SHOTS/options.png" "$RES/options.png" "${OPTIONS_BUTTONS[@]}" &&
+  [ "$WW" -eq 580 ] && [ "$WH" -eq 276 ] && same_picture "$SHOTS/options.png" "$RES/options.png" "${MASKS_options[@]}" &&
     pass "Select shows the options window" || fail "options window ${WW}x${WH} or its picture differs"
-  xdotool mousemove --sync "$((WX + 474 + 50))" "$((WY + 240 + 15))" click 1
+  place options/OK
+  xdotool mousemove --sync "$((WX + PX + PW / 2))" "$((WY + PY + PH / 2))" click 1
   wait_until 5 window_count_is 1 && pass "OK hides the options window" || fail "options window stays"
 else
   fail "Select did not show the options window"
 fi
 
-click_button 240 403 100 30
+click_place main/Quit
 ends_cleanly && pass "Quit ends the program with code 0" || fail "Quit did not end the program cleanly"
 
 # --- 2: a "lang.ini" entry changes the tip; Decline
@@ -140,14 +138,14 @@ log "lang.ini"
 printf 'ID_LICENSE_ACCEPT=%s\n' "A much longer tip from lang.ini that the tip window has to wrap over several lines because it does not fit in four hundred pixels" >"$WORK/lang.ini"
 start_app
 if find_main_frame; then
-  click_button 344 430 87 26 3
+  click_place license/Accept 3
   if tip_beside_pointer "$MAIN" && [ "${TIP_W}x${TIP_H}" != "$BUILTIN_TIP" ]; then
     pass "the lang.ini entry changes the tip (${BUILTIN_TIP} -> ${TIP_W}x${TIP_H})"
   else
     fail "the tip did not change with lang.ini"
   fi
   hide_tip
-  click_button 447 430 87 26
+  click_place license/Decline
   ends_cleanly && pass "Decline ends the program with code 0" || fail "Decline did not end the program cleanly"
 fi
 rm -f "$WORK/lang.ini"
@@ -196,9 +194,10 @@ if find_main_frame; then
   # The jump onto the button is an entry, not yet a move.
   follows_pointer() {
     local dx
-    xdotool mousemove --sync "$((WX + 365))" "$((WY + TOP + 440))"
-    for dx in 370 375 380; do
-      xdotool mousemove --sync "$((WX + dx))" "$((WY + TOP + 440))"
+    place license/Accept
+    xdotool mousemove --sync "$((WX + PX + PW / 4))" "$((WY + TOP + PY + PH / 2))"
+    for dx in 5 10 15; do
+      xdotool mousemove --sync "$((WX + PX + PW / 4 + dx))" "$((WY + TOP + PY + PH / 2))"
       tip_beside_pointer "$MAIN" || return 1
       geometry "$MAIN"
     done
@@ -216,9 +215,9 @@ log "side dialog"
 rm -rf "${XDG_CONFIG_HOME:?}"/*
 start_app
 if find_main_frame; then
-  click_button 344 430 87 26
+  click_place license/Accept
   wait_until 5 width_is "$MAIN" 580
-  click_button 310 330 245 36
+  click_place "main/Particular adjustment mode"
   if wait_until 5 window_count_is 2; then
     close_request "$(other_window "$MAIN")"
     ends_cleanly && pass "a close request on the info dialog ends the program with code 0" ||

@@ -1,8 +1,8 @@
 // Draws the window pictures and the program icon into the resources folder;
 // with --overlay also writes each picture with the screens' widget places
 // and hot areas outlined, and names every widget place that is not empty.
+#include "CataloguePlaces.h"
 #include "canvas.h"
-#include "catalogue_places.h"
 #include "control_drawing.h"
 #include "png_file.h"
 #include "program_icon.h"
@@ -33,13 +33,15 @@ int overlay(Canvas& canvas, const WindowPicture& picture)
 {
     const auto pixels = canvas.rgba();
     int clashes = 0;
-    for (const CataloguePlace& p : catalogue_places(picture.name)) {
-        if (p.place == Place::Widget && !is_plain(pixels, picture.width, picture.height, p.r)) {
-            std::cerr << picture.name << ": widget place (" << p.r.x << ", " << p.r.y << ", "
-                      << p.r.w << " x " << p.r.h << ") is not empty\n";
+    for (const NamedPlace& p : PlacesOnPicture(picture.name)) {
+        const Rect r{p.rect.x, p.rect.y, p.rect.width, p.rect.height};
+        const bool widget = p.kind == PlaceKind::Widget;
+        if (widget && !is_plain(pixels, picture.width, picture.height, r)) {
+            std::cerr << picture.name << ": widget place (" << r.x << ", " << r.y << ", " << r.w
+                      << " x " << r.h << ") is not empty\n";
             ++clashes;
         }
-        canvas.outline(p.r, p.place == Place::Widget ? widget_outline : hot_outline);
+        canvas.outline(r, widget ? widget_outline : hot_outline);
     }
     return clashes;
 }
