@@ -31,9 +31,12 @@ read -r SCREEN_W SCREEN_H < <(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *H
   printf '\n'
 } >"$WORK/lang.ini"
 
-LICENCE_TEXT=(273 284) # the middle of the licence text's hot area
-ACCEPT=(344 430 87 26)
-DECLINE=(447 430 87 26)
+place license/ID_LICENSE_LICENSE
+LICENCE_TEXT=("$((PX + PW / 2))" "$((PY + PH / 2))") # the middle of the licence text's hot area
+place license/Accept
+ACCEPT=("$PX" "$PY" "$PW" "$PH")
+place license/Decline
+DECLINE=("$PX" "$PY" "$PW" "$PH")
 
 # Right-clicks a button and waits for the tip; sets TIP, TIP_W, TIP_H.
 tip_of() {
