@@ -2,8 +2,6 @@
 
 #include "sources_manager.h"
 
-#include <wx/dcmemory.h>
-
 PagePicture::PagePicture(const wxString& name)
     : m_shared(std::make_shared<Shared>(Shared{name, sources_manager().get_bitmap_size(name), wxBitmap(), false}))
 {
@@ -35,13 +33,8 @@ const wxBitmap& PagePicture::GetBitmap() const
         return wxNullBitmap;
     if (!m_shared->decoded) {
         m_shared->decoded = true;
-        if (m_shared->size != wxDefaultSize) {
+        if (m_shared->size != wxDefaultSize)
             m_shared->bitmap = sources_manager().get_bitmap(m_shared->name, unscaled_size);
-            // Some toolkits keep a second copy of the pixels for drawing; one
-            // made for a memory DC replaces the first instead.
-            if (m_shared->bitmap.IsOk())
-                wxMemoryDC(m_shared->bitmap).SelectObject(wxNullBitmap);
-        }
     }
     return m_shared->bitmap;
 }
