@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
 
-.PHONY: deps configure build run test test-sanitized fuzz clean
+.PHONY: deps configure build run test test-sanitized fuzz bench clean
 
 deps:
 	./scripts/install-deps
@@ -36,6 +36,11 @@ test-sanitized: deps
 fuzz:
 	./scripts/install-deps --fuzz
 	tests/fuzz/run build-fuzz 60
+
+# Start-up, memory and interaction against a bare frame; not part of the tests.
+bench: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target vyxhelp bench_bare_frame bench_interaction
+	./bench/run-bench $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) build-fuzz

@@ -31,6 +31,12 @@ wxBitmap sources_core::get_bitmap(const wxString&, wxSize)
     return wxNullBitmap;
 }
 
+wxSize sources_core::get_bitmap_size(const wxString& key)
+{
+    const wxBitmap picture = get_bitmap(key, unscaled_size);
+    return picture.IsOk() ? picture.GetSize() : wxDefaultSize;
+}
+
 wxIcon sources_core::get_icon(const wxString& key, wxSize size)
 {
     const wxBitmap picture = get_bitmap(key, size);

@@ -22,6 +22,9 @@ public:
 
     virtual wxString get_text(const wxString& key);
     virtual wxBitmap get_bitmap(const wxString& key, wxSize size);
+    // The stored size of a picture, wxDefaultSize for none. Lets a picture be
+    // laid out before it is decoded; by default it is decoded to tell.
+    virtual wxSize get_bitmap_size(const wxString& key);
     virtual wxIcon get_icon(const wxString& key, wxSize size);
     virtual wxCursor get_cursor(const wxString& key);
     virtual wxString get_option(const wxString& key);

@@ -40,6 +40,13 @@ wxBitmap sources_core_standart::get_bitmap(const wxString& key, wxSize size)
     return size_bitmap(wxXmlResource::Get()->LoadBitmap(key), size);
 }
 
+wxSize sources_core_standart::get_bitmap_size(const wxString& key)
+{
+    // The PNG header tells without decoding; anything else is decoded.
+    const wxSize size = embedded_picture_size(key);
+    return size != wxDefaultSize ? size : sources_core::get_bitmap_size(key);
+}
+
 wxCursor sources_core_standart::get_cursor(const wxString& key)
 {
     const auto it = cursors.find(key);

@@ -21,6 +21,7 @@ public:
 
     wxString get_text(const wxString& key) override;
     wxBitmap get_bitmap(const wxString& key, wxSize size) override;
+    wxSize get_bitmap_size(const wxString& key) override;
     wxCursor get_cursor(const wxString& key) override;
     wxString get_option(const wxString& key) override;
     bool set_option(const wxString& key, const wxString& value) override;

@@ -12,6 +12,12 @@ wxBitmap sources_manager::get_bitmap(const wxString& key, wxSize size)
     return source ? source->get_bitmap(key, size) : wxNullBitmap;
 }
 
+wxSize sources_manager::get_bitmap_size(const wxString& key)
+{
+    source = current_source();
+    return source ? source->get_bitmap_size(key) : wxDefaultSize;
+}
+
 wxIcon sources_manager::get_icon(const wxString& key, wxSize size)
 {
     source = current_source();

@@ -11,6 +11,7 @@ public:
 
     virtual wxString get_text(const wxString& key);
     virtual wxBitmap get_bitmap(const wxString& key, wxSize size);
+    virtual wxSize get_bitmap_size(const wxString& key);
     virtual wxIcon get_icon(const wxString& key, wxSize size);
     virtual wxCursor get_cursor(const wxString& key);
     virtual wxString get_option(const wxString& key);

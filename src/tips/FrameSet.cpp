@@ -1,13 +1,11 @@
 #include "FrameSet.h"
 
-#include "sources_manager.h"
-
 FrameSet::FrameSet() : FrameSet("default", wxEmptyString, wxNullFont, wxEmptyString)
 {
 }
 
 FrameSet::FrameSet(const wxString& pictureName, const wxString& name, const wxFont& font, const wxString& hint)
-    : picture(sources_manager().get_bitmap(pictureName, unscaled_size)), font(font), name(name), hint(hint)
+    : picture(pictureName), font(font), name(name), hint(hint)
 {
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "PagePicture.h"
 #include "TipRegion.h"
 #include "WidgetPlacement.h"
 
-#include <wx/bitmap.h>
 #include <wx/font.h>
 #include <wx/string.h>
 
 #include <vector>
 
 // One page of a simulated screen, a copyable value. Copies share the picture
-// and the font and list the same (not owned) widgets.
+// (decoded when first drawn) and the font and list the same (not owned) widgets.
 class FrameSet
 {
 public:
@@ -27,7 +27,7 @@ public:
     // where this page has none of its own.
     void Inherit(const FrameSet& templatePage);
 
-    wxBitmap picture;
+    PagePicture picture;
     wxFont font;
     wxString name;
     wxString hint;

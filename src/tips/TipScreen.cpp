@@ -31,7 +31,7 @@ TipScreen<W>::TipScreen(wxWindow* parent, long style)
                                         "staticText");
         spacer->Hide();
     }
-    picture = sources.get_bitmap("default", unscaled_size);
+    picture = PagePicture("default");
     TipScreen::FitToPicture();
 }
 
@@ -45,7 +45,7 @@ bool TipScreen<W>::AddSet(const FrameSet& page)
 template <class W>
 void TipScreen<W>::FitToPicture()
 {
-    const wxSize size = picture.IsOk() ? picture.GetSize() : wxSize(0, 0);
+    const wxSize size = picture.GetSize();
     const wxSize display = wxGetDisplaySize();
     this->SetClientSize(size);
     if (size.x < display.x && size.y < display.y)
@@ -174,8 +174,9 @@ template <class W>
 void TipScreen<W>::OnPaint(wxPaintEvent& /*event*/)
 {
     wxPaintDC dc(this);
+    // The first paint of a page decodes its picture.
     if (picture.IsOk())
-        dc.DrawBitmap(picture, 0, 0, true);
+        dc.DrawBitmap(picture.GetBitmap(), 0, 0, true);
 }
 
 template <class W>

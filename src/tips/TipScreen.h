@@ -3,7 +3,6 @@
 #include "FrameSet.h"
 #include "TipTargetBase.h"
 
-#include <wx/bitmap.h>
 #include <wx/event.h>
 
 #include <map>
@@ -30,7 +29,7 @@ public:
 
     const FrameSet& GetCurrent() const { return current; }
     const std::vector<FrameSet>& GetSets() const { return sets; }
-    const wxBitmap& GetPicture() const { return picture; }
+    const PagePicture& GetPicture() const { return picture; }
 
 protected:
     virtual void OnClick(wxMouseEvent& event);
@@ -48,7 +47,7 @@ protected:
 
     std::vector<FrameSet> sets;
     FrameSet current;
-    wxBitmap picture;
+    PagePicture picture;
 
 private:
     struct SidePlacement

@@ -2,6 +2,7 @@
 
 #include "HintPanel.h"
 #include "TipButton.h"
+#include "TipDialog.h"
 #include "TipListBox.h"
 #include "TipWindow.h"
 
@@ -41,4 +42,28 @@ TEST_F(CatalogueTest, AcceptingTheLicenceShowsTheStartWindow)
               (std::vector<wxString>{"Select", "Sequential adjustment mode", "Particular adjustment mode", "Quit"}));
     EXPECT_EQ(ShownTopLevelWindows(), std::vector<wxWindow*>{main});
     EXPECT_EQ(main->GetHintPanel()->GetHintLabel()->GetLabel(), kLangIniDefaultHint);
+}
+
+// Start-up decodes only what is drawn; pages keep what they decoded.
+TEST_F(CatalogueTest, PicturesAreDecodedWhenTheirPageIsFirstOnScreen)
+{
+    const auto decoded = [&] {
+        std::vector<wxString> names;
+        const auto add = [&](const auto* screen) {
+            for (const FrameSet& page : screen->GetSets())
+                if (page.picture.IsDecoded())
+                    names.push_back(page.name);
+        };
+        add(main);
+        add(options);
+        add(infoDialog);
+        add(orderDialog);
+        return names;
+    };
+    ASSERT_TRUE(WaitFor([&] { return main->GetPicture().IsDecoded(); }));
+    EXPECT_EQ(decoded(), std::vector<wxString>{"license"});
+
+    ASSERT_TRUE(ShowPage("particular"));
+    ASSERT_TRUE(WaitFor([&] { return infoDialog->GetPicture().IsDecoded(); }));
+    EXPECT_EQ(decoded(), (std::vector<wxString>{"license", "particular", "info_right"}));
 }

@@ -57,6 +57,9 @@ TEST(resources_test, EveryPictureLoadsAtItsOwnSize)
         const wxBitmap bitmap = source.get_bitmap(p.name, unscaled_size);
         ASSERT_TRUE(bitmap.IsOk());
         EXPECT_EQ(bitmap.GetSize(), wxSize(p.width, p.height));
+        // Read from the PNG header: what pages are laid out with before decoding.
+        EXPECT_EQ(embedded_picture_size(p.name), wxSize(p.width, p.height));
+        EXPECT_EQ(source.get_bitmap_size(p.name), wxSize(p.width, p.height));
     }
     EXPECT_EQ(source.get_bitmap("main", wxSize(58, 45)).GetSize(), wxSize(58, 45));
 }
@@ -69,6 +72,8 @@ TEST(resources_test, NamesMatchExactly)
         SCOPED_TRACE(name);
         EXPECT_FALSE(source.get_bitmap(name, unscaled_size).IsOk());
         EXPECT_FALSE(source.get_icon(name, unscaled_size).IsOk());
+        EXPECT_EQ(embedded_picture_size(name), wxDefaultSize);
+        EXPECT_EQ(source.get_bitmap_size(name), wxDefaultSize);
     }
 }
 

@@ -56,6 +56,7 @@ void expect_fallbacks(Source& source)
         EXPECT_FALSE(source.get_bitmap("main", size).IsOk());
         EXPECT_FALSE(source.get_icon("main", size).IsOk());
     }
+    EXPECT_EQ(source.get_bitmap_size("main"), wxDefaultSize);
     EXPECT_EQ(source.get_text("ID_MAIN_SELECT"), "");
     EXPECT_EQ(source.get_cursor("TIP").GetCursor(), wxCursor(wxCURSOR_ARROW).GetCursor());
     EXPECT_EQ(source.get_option("ONMOVE"), "");
@@ -91,6 +92,7 @@ TEST_F(sources_core_test, FacadeForwardsToTheLatestRegisteredSource)
 
     wxFrame frame(nullptr, wxID_ANY, "x");
     EXPECT_EQ(early.get_bitmap("k", unscaled_size).GetSize(), wxSize(16, 8));
+    EXPECT_EQ(early.get_bitmap_size("k"), wxSize(16, 8)) << "by default the size comes from the picture";
     EXPECT_EQ(early.get_cursor("k").GetCursor(), wxCursor(wxCURSOR_HAND).GetCursor());
     EXPECT_TRUE(early.set_option("k", "-1"));
     EXPECT_EQ(early.get_option("k"), "-1");

@@ -32,6 +32,7 @@ public:
 
     wxString get_text(const wxString& key) override;
     wxBitmap get_bitmap(const wxString& key, wxSize size) override { return m_rest->get_bitmap(key, size); }
+    wxSize get_bitmap_size(const wxString& key) override { return m_rest->get_bitmap_size(key); }
     wxCursor get_cursor(const wxString& key) override { return m_rest->get_cursor(key); }
     wxString get_option(const wxString& key) override { return m_rest->get_option(key); }
     bool set_option(const wxString& key, const wxString& value) override

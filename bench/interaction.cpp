@@ -1,0 +1,128 @@
+// The help's screens, built as the program builds them, driven in-process:
+// memory once every main-frame page has been shown, and the time of a page
+// switch, a changed tip and a same-key tip. Prints one "name value" a line.
+
+#include "MainTipFrame.h"
+#include "ScreenCatalogue.h"
+#include "TipTargetBase.h"
+#include "TipWindow.h"
+#include "option_keys.h"
+#include "sources_core_tip.h"
+#include "sources_manager.h"
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A field of /proc/self/status, in kB.
+long StatusKb(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.compare(0, field.size() + 1, field + ":") == 0)
+            return std::stol(line.substr(field.size() + 1));
+    return -1;
+}
+
+double Milliseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const size_t index = std::min(values.size() - 1, static_cast<size_t>(p * (values.size() - 1) + 0.5));
+    return values[index];
+}
+
+void Report(const char* name, const std::vector<double>& ms)
+{
+    std::printf("%s_median_ms %.4f\n%s_p95_ms %.4f\n%s_count %zu\n", name, Percentile(ms, 0.5), name,
+                Percentile(ms, 0.95), name, ms.size());
+}
+
+double Time(const std::function<void()>& work)
+{
+    const auto start = Clock::now();
+    work();
+    return Milliseconds(Clock::now() - start);
+}
+
+// A command source as a pressed button is one.
+class Presser : public TipTargetBase
+{
+};
+
+class InteractionApp : public wxApp
+{
+public:
+    bool OnInit() override
+    {
+        register_source(new sources_core_tip("lang.ini", wxString()));
+        sources_manager sources;
+        SetTipWindow(new TipWindow(nullptr));
+        g_onMove = sources.get_option_int(onmove_option) != 0;
+        BuildScreens();
+        CallAfter(&InteractionApp::Measure);
+        return true;
+    }
+
+private:
+    void Measure()
+    {
+        auto* main = dynamic_cast<MainTipFrame*>(sources_manager().get_window("main"));
+        main->Update();
+        std::printf("rss_first_paint_kb %ld\n", StatusKb("VmRSS"));
+
+        Presser presser;
+        std::vector<wxString> pages;
+        for (const FrameSet& page : main->GetSets())
+            pages.push_back(page.name);
+
+        // Every page once, as a user going through them would see them.
+        std::vector<double> firstShows;
+        for (const wxString& page : pages)
+            firstShows.push_back(Time([&] { presser.RunAction("main", page); }));
+        wxYield();
+        Report("first_show", firstShows);
+        std::printf("rss_every_page_kb %ld\nhwm_every_page_kb %ld\n", StatusKb("VmRSS"), StatusKb("VmHWM"));
+
+        std::vector<double> switches;
+        for (int round = 0; round < 20; ++round)
+            for (const wxString& page : pages)
+                switches.push_back(Time([&] { presser.RunAction("main", page); }));
+        Report("page_switch", switches);
+
+        presser.RunAction("main", "main");
+        const wxString keys[] = {"ID_MAIN_SELECT", "ID_MAIN_QUIT"};
+        std::vector<double> changed;
+        std::vector<double> same;
+        for (int i = 0; i < 400; ++i) {
+            changed.push_back(Time([&] { presser.ShowTip(main, keys[i % 2]); }));
+            same.push_back(Time([&] { presser.ShowTip(main, keys[i % 2]); }));
+            if (i % 50 == 0)
+                wxYield();
+        }
+        Report("changed_tip", changed);
+        Report("same_key_tip", same);
+        std::fflush(stdout);
+        sources_manager().destroy_windows();
+    }
+};
+
+}
+
+wxIMPLEMENT_APP(InteractionApp);
