@@ -2,9 +2,8 @@
 
 #include "ClassicColours.h"
 #include "TipFonts.h"
-#include "TipTargetBase.h"
-#include "option_keys.h"
-#include "sources_manager.h"
+#include "TipGlobals.h"
+#include "hover_setting.h"
 
 #include <wx/checkbox.h>
 #include <wx/intl.h>
@@ -66,13 +65,12 @@ HintPanel::HintPanel(wxWindow* parent)
 
     Bind(wxEVT_CHECKBOX, &HintPanel::OnMoveCheck, this, CheckBoxId());
 
-    m_onMove->SetValue(sources_manager().get_option_int(onmove_option) != 0);
+    m_onMove->SetValue(hover_setting::read());
 }
 
 void HintPanel::OnMoveCheck(wxCommandEvent& /*event*/)
 {
-    sources_manager sources;
-    sources.set_option(onmove_option, m_onMove->IsChecked() ? "1" : "0");
+    hover_setting::write(m_onMove->IsChecked());
     // The flag follows what the store answers now, not the box.
-    g_onMove = sources.get_option_int(onmove_option) != 0;
+    g_onMove = hover_setting::read();
 }

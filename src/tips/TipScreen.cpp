@@ -1,5 +1,7 @@
 #include "TipScreen.h"
 
+#include "TipGlobals.h"
+
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>

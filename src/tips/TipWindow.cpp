@@ -1,7 +1,7 @@
 #include "TipWindow.h"
 
 #include "TipFonts.h"
-#include "TipTargetBase.h"
+#include "TipGlobals.h"
 
 #include <wx/dcclient.h>
 #include <wx/sizer.h>

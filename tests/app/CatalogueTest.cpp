@@ -4,7 +4,7 @@
 #include "TipButton.h"
 #include "TipDialog.h"
 #include "TipListBox.h"
-#include "TipTargetBase.h"
+#include "TipGlobals.h"
 #include "TipWindow.h"
 #include "sources_core_tip.h"
 

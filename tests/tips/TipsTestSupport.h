@@ -1,7 +1,7 @@
 #pragma once
 
 #include "GuiTestSupport.h"
-#include "TipTargetBase.h"
+#include "TipGlobals.h"
 #include "TipWindow.h"
 #include "sources_core.h"
 
