@@ -39,8 +39,11 @@ int main(int argc, char** argv)
     // No test may see or change the real user's files, even between fixtures.
     auto sandbox = std::make_unique<TempWorkDir>();
 
+    // Already before the start, so that a failed one says why.
+    wxLog::SetActiveTarget(new wxLogStderr);
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        wxLog::FlushActive();
         fprintf(stderr, "cannot start the toolkit (is there a display?)\n");
         return 1;
     }
