@@ -1,15 +1,20 @@
-# Two entry points: `make run` starts the help, `make test` runs every test under Xvfb.
+# Two entry points: `make run` starts the help, `make test` runs every test
+# under Xvfb. `make` alone builds.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
+# Warnings fail the build in CI (.ci/run sets it, as does CI=true).
+VYX_WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
+export VYX_WERROR
 
-.PHONY: deps configure build run test test-sanitized fuzz bench clean
+.DEFAULT_GOAL := build
+.PHONY: deps configure build run test test-unit test-sanitized fuzz bench clean
 
 deps:
 	./scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR)
+	cmake -S . -B $(BUILD_DIR) -DVYX_WERROR=$(VYX_WERROR)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -20,6 +25,11 @@ run: build
 test: build
 	$(XVFB) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
+# The in-process suites alone, each case on its own (label "unit"); add
+# ARGS='-R tips.TipButton' to pick some.
+test-unit: build
+	$(XVFB) ctest --test-dir $(BUILD_DIR) -L unit --output-on-failure -j $(JOBS) $(ARGS)
+
 # The in-process suites again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer in a folder of their own.
 SANITIZE_DIR ?= build-asan
@@ -28,9 +38,9 @@ SANITIZER_ENV := NO_AT_BRIDGE=1 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 test-sanitized: deps
-	cmake -S . -B $(SANITIZE_DIR) -DVYX_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(SANITIZE_DIR) -DVYX_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYX_WERROR=$(VYX_WERROR)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS) --target sources_tests tips_tests app_tests
-	$(SANITIZER_ENV) $(XVFB) ctest --test-dir $(SANITIZE_DIR) -R '^(sources|tips|app)_tests$$' --output-on-failure -j $(JOBS)
+	$(SANITIZER_ENV) $(XVFB) ctest --test-dir $(SANITIZE_DIR) -L unit --output-on-failure -j $(JOBS)
 
 # The lang.ini reader under libFuzzer for about a minute; skipped without clang.
 fuzz:

@@ -19,7 +19,7 @@ public:
     explicit BareFrame(const wxBitmap& picture)
         : wxFrame(nullptr, wxID_ANY, "bare frame", wxDefaultPosition, wxDefaultSize,
                   wxCAPTION | wxCLOSE_BOX | wxSYSTEM_MENU | wxMINIMIZE_BOX),
-          m_picture(picture)
+          picture(picture)
     {
         auto* menuBar = new wxMenuBar;
         auto* fileMenu = new wxMenu;
@@ -29,7 +29,7 @@ public:
         helpMenu->Append(wxID_ABOUT, "About");
         menuBar->Append(helpMenu, "Help");
         SetMenuBar(menuBar);
-        SetClientSize(m_picture.GetSize());
+        SetClientSize(picture.GetSize());
         Bind(wxEVT_PAINT, &BareFrame::OnPaint, this);
         Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, wxID_EXIT);
     }
@@ -38,10 +38,10 @@ private:
     void OnPaint(wxPaintEvent&)
     {
         wxPaintDC dc(this);
-        dc.DrawBitmap(m_picture, 0, 0, true);
+        dc.DrawBitmap(picture, 0, 0, true);
     }
 
-    wxBitmap m_picture;
+    wxBitmap picture;
 };
 
 class BareApp : public wxApp

@@ -4,9 +4,10 @@
 
 #include "MainTipFrame.h"
 #include "ScreenCatalogue.h"
+#include "TipGlobals.h"
 #include "TipTargetBase.h"
 #include "TipWindow.h"
-#include "option_keys.h"
+#include "hover_setting.h"
 #include "sources_core_tip.h"
 #include "sources_manager.h"
 
@@ -72,9 +73,8 @@ public:
     bool OnInit() override
     {
         register_source(new sources_core_tip("lang.ini", wxString()));
-        sources_manager sources;
         SetTipWindow(new TipWindow(nullptr));
-        g_onMove = sources.get_option_int(onmove_option) != 0;
+        g_onMove = hover_setting::read();
         BuildScreens();
         CallAfter(&InteractionApp::Measure);
         return true;

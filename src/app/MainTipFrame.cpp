@@ -37,18 +37,10 @@ MainTipFrame::MainTipFrame()
 // The hint panel keeps its own height and lies under the picture, as wide as it.
 void MainTipFrame::FitToPicture()
 {
-    const wxSize pictureSize = picture.IsOk() ? picture.GetSize() : wxSize(0, 0);
+    const wxSize pictureSize = picture.GetSize();
     const int panelHeight = hintPanel->GetSize().GetHeight();
-    int displayWidth = 0;
-    int displayHeight = 0;
-    wxDisplaySize(&displayWidth, &displayHeight);
-
     hintPanel->SetSize(0, pictureSize.GetHeight(), pictureSize.GetWidth(), panelHeight);
-    SetClientSize(pictureSize.GetWidth(), pictureSize.GetHeight() + panelHeight);
-    if (pictureSize.GetWidth() < displayWidth && pictureSize.GetHeight() + panelHeight < displayHeight)
-        Centre(wxBOTH);
-    else
-        Move(0, 0);
+    FitClientArea(wxSize(pictureSize.GetWidth(), pictureSize.GetHeight() + panelHeight));
 }
 
 bool MainTipFrame::DoAction(const wxString& action)

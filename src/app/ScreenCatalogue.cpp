@@ -6,6 +6,7 @@
 #include "TipButton.h"
 #include "TipDialog.h"
 #include "TipFonts.h"
+#include "TipGlobals.h"
 #include "TipListBox.h"
 #include "TipWindow.h"
 #include "sources_manager.h"

@@ -1,11 +1,10 @@
 #include "VyxApp.h"
 
 #include "ScreenCatalogue.h"
-#include "TipTargetBase.h"
+#include "TipGlobals.h"
 #include "TipWindow.h"
-#include "option_keys.h"
+#include "hover_setting.h"
 #include "sources_core_tip.h"
-#include "sources_manager.h"
 
 wxIMPLEMENT_APP(VyxApp);
 
@@ -27,9 +26,8 @@ bool VyxApp::OnInit()
 {
     // Lives for the whole run.
     register_source(new sources_core_tip("lang.ini", wxString()));
-    sources_manager sources;
     SetTipWindow(new TipWindow(nullptr));
-    g_onMove = sources.get_option_int(onmove_option) != 0;
+    g_onMove = hover_setting::read();
     BuildScreens();
     return true;
 }

@@ -20,7 +20,6 @@ public:
     explicit ini_root_entries(std::string bytes, const wxString& file_name = wxString());
 
     std::optional<wxString> find(const wxString& key) const;
-    bool empty() const { return lines.empty(); }
 
 private:
     struct line_span

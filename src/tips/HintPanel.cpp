@@ -2,9 +2,8 @@
 
 #include "ClassicColours.h"
 #include "TipFonts.h"
-#include "TipTargetBase.h"
-#include "option_keys.h"
-#include "sources_manager.h"
+#include "TipGlobals.h"
+#include "hover_setting.h"
 
 #include <wx/checkbox.h>
 #include <wx/intl.h>
@@ -40,25 +39,25 @@ HintPanel::HintPanel(wxWindow* parent)
 
     // Keeps its size whatever the hint; the toolkit wraps the text at the
     // label's width and cuts off what does not fit.
-    m_label = new wxStaticText(this, LabelId(), wxEmptyString, wxDefaultPosition, wxSize(300, 60),
-                               wxRAISED_BORDER | wxST_NO_AUTORESIZE, "HINT_LABEL_ID");
-    m_label->SetForegroundColour(text);
-    m_label->SetBackgroundColour(background);
-    m_label->SetFont(MakeArialBold(10));
+    label = new wxStaticText(this, LabelId(), wxEmptyString, wxDefaultPosition, wxSize(300, 60),
+                             wxRAISED_BORDER | wxST_NO_AUTORESIZE, "HINT_LABEL_ID");
+    label->SetForegroundColour(text);
+    label->SetBackgroundColour(background);
+    label->SetFont(MakeArialBold(10));
 
     // Only the flags that take effect: the toolkit rejects alignment beside
     // wxEXPAND or along the sizer's own direction.
-    labelRow->Add(m_label, 1, wxALL | wxEXPAND, 0);
+    labelRow->Add(label, 1, wxALL | wxEXPAND, 0);
     rows->Add(labelRow, 3, wxEXPAND, 0);
 
     auto* checkRow = new wxBoxSizer(wxHORIZONTAL);
-    m_onMove = new wxCheckBox(this, CheckBoxId(),
-                              wxGetTranslation(wxString::FromUTF8("Показывать справку при наведении")),
-                              wxDefaultPosition, wxDefaultSize, wxRAISED_BORDER, wxDefaultValidator,
-                              "ID_ON_MOVE");
-    m_onMove->SetForegroundColour(text);
-    m_onMove->SetBackgroundColour(background);
-    checkRow->Add(m_onMove, 1, wxLEFT | wxALIGN_CENTER_VERTICAL, 10);
+    onMove = new wxCheckBox(this, CheckBoxId(),
+                            wxGetTranslation(wxString::FromUTF8("Показывать справку при наведении")),
+                            wxDefaultPosition, wxDefaultSize, wxRAISED_BORDER, wxDefaultValidator,
+                            "ID_ON_MOVE");
+    onMove->SetForegroundColour(text);
+    onMove->SetBackgroundColour(background);
+    checkRow->Add(onMove, 1, wxLEFT | wxALIGN_CENTER_VERTICAL, 10);
     rows->Add(checkRow, 1, wxEXPAND, 0);
 
     SetSizer(rows);
@@ -66,13 +65,12 @@ HintPanel::HintPanel(wxWindow* parent)
 
     Bind(wxEVT_CHECKBOX, &HintPanel::OnMoveCheck, this, CheckBoxId());
 
-    m_onMove->SetValue(sources_manager().get_option_int(onmove_option) != 0);
+    onMove->SetValue(hover_setting::read());
 }
 
 void HintPanel::OnMoveCheck(wxCommandEvent& /*event*/)
 {
-    sources_manager sources;
-    sources.set_option(onmove_option, m_onMove->IsChecked() ? "1" : "0");
+    hover_setting::write(onMove->IsChecked());
     // The flag follows what the store answers now, not the box.
-    g_onMove = sources.get_option_int(onmove_option) != 0;
+    g_onMove = hover_setting::read();
 }

@@ -13,12 +13,12 @@ public:
     explicit HintPanel(wxWindow* parent);
 
     // Not GetLabel: that name is wxWindow's own virtual, answering a string.
-    wxStaticText* GetHintLabel() const { return m_label; }
-    wxCheckBox* GetOnMoveCheck() const { return m_onMove; }
+    wxStaticText* GetHintLabel() const { return label; }
+    wxCheckBox* GetOnMoveCheck() const { return onMove; }
 
 private:
     void OnMoveCheck(wxCommandEvent& event);
 
-    wxStaticText* m_label = nullptr;
-    wxCheckBox* m_onMove = nullptr;
+    wxStaticText* label = nullptr;
+    wxCheckBox* onMove = nullptr;
 };

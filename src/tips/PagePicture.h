@@ -41,5 +41,5 @@ private:
         wxBitmap bitmap;
         bool decoded = false;
     };
-    std::shared_ptr<Shared> m_shared;
+    std::shared_ptr<Shared> shared;
 };

@@ -1,5 +1,7 @@
 #include "TipButton.h"
 
+#include "TipGlobals.h"
+
 wxBEGIN_EVENT_TABLE(TipButton, wxButton)
     EVT_BUTTON(wxID_ANY, TipButton::OnClick)
     EVT_RIGHT_UP(TipButton::OnRightUp)

@@ -13,9 +13,6 @@ public:
     TipButton(wxWindow* parent, const wxString& label, const wxPoint& pos, const wxSize& size,
               long style, const wxString& key, const wxString& command);
 
-    const wxString& GetKey() const { return key; }
-    const wxString& GetCommand() const { return command; }
-
 private:
     void OnClick(wxCommandEvent& event);
     void OnRightUp(wxMouseEvent& event);

@@ -1,5 +1,7 @@
 #include "TipListBox.h"
 
+#include "TipGlobals.h"
+
 wxBEGIN_EVENT_TABLE(TipListBox, wxListBox)
     EVT_RIGHT_UP(TipListBox::OnRightUp)
     EVT_MOTION(TipListBox::OnMotion)

@@ -20,7 +20,7 @@ bool IsButtonPress(wxEventType type)
 
 }
 
-TipPressFilter::TipPressFilter(wxWindow* tip) : m_tip(tip)
+TipPressFilter::TipPressFilter(wxWindow* tip) : tip(tip)
 {
 }
 
@@ -29,7 +29,7 @@ int TipPressFilter::FilterEvent(wxEvent& event)
     // A press on the tip itself hides it as well: no need to tell them apart.
     // A press on a menu bar reaches the program only as the menu opening.
     const wxEventType type = event.GetEventType();
-    if ((IsButtonPress(type) || type == wxEVT_MENU_OPEN) && m_tip->IsShown())
-        m_tip->Show(false);
+    if ((IsButtonPress(type) || type == wxEVT_MENU_OPEN) && tip->IsShown())
+        tip->Show(false);
     return Event_Skip;
 }

@@ -16,5 +16,5 @@ public:
     int FilterEvent(wxEvent& event) override;
 
 private:
-    wxWindow* m_tip;
+    wxWindow* tip;
 };

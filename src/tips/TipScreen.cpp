@@ -1,5 +1,7 @@
 #include "TipScreen.h"
 
+#include "TipGlobals.h"
+
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
@@ -45,10 +47,15 @@ bool TipScreen<W>::AddSet(const FrameSet& page)
 template <class W>
 void TipScreen<W>::FitToPicture()
 {
-    const wxSize size = picture.GetSize();
+    FitClientArea(picture.GetSize());
+}
+
+template <class W>
+void TipScreen<W>::FitClientArea(wxSize client)
+{
     const wxSize display = wxGetDisplaySize();
-    this->SetClientSize(size);
-    if (size.x < display.x && size.y < display.y)
+    this->SetClientSize(client);
+    if (client.x < display.x && client.y < display.y)
         this->Centre(wxBOTH);
     else
         this->Move(0, 0);

@@ -37,6 +37,10 @@ protected:
     virtual void OnPaint(wxPaintEvent& event);
     virtual void OnClose(wxCloseEvent& event);
 
+    // Gives the client area that size; centres the screen when it fits on the
+    // display, else puts it in the display's top-left corner.
+    void FitClientArea(wxSize client);
+
     // The first hot area of the current page that holds the point, or none.
     const TipRegion* HitRegion(wxPoint point) const;
 

@@ -1,30 +1,8 @@
 #include "TipTargetBase.h"
 
 #include "TipFrame.h"
+#include "TipGlobals.h"
 #include "TipWindow.h"
-
-namespace {
-
-TipWindow* g_tipWindow = nullptr;
-
-}
-
-bool g_onMove = false;
-
-void SetTipWindow(TipWindow* window)
-{
-    g_tipWindow = window;
-}
-
-TipWindow* GetTipWindow()
-{
-    return g_tipWindow;
-}
-
-bool GetOnMove()
-{
-    return g_onMove;
-}
 
 bool TipTargetBase::ShowTip(wxWindow* owner, const wxString& key)
 {

@@ -29,12 +29,3 @@ protected:
 private:
     TipWindow* tipWindow = nullptr;
 };
-
-// The one tip window, set once at start-up.
-void SetTipWindow(TipWindow* window);
-TipWindow* GetTipWindow();
-
-// Whether tips follow the pointer. Written directly by start-up and by the
-// hint panel's check box.
-extern bool g_onMove;
-bool GetOnMove();

@@ -1,7 +1,7 @@
 #include "TipWindow.h"
 
 #include "TipFonts.h"
-#include "TipTargetBase.h"
+#include "TipGlobals.h"
 
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
@@ -49,13 +49,13 @@ TipWindow::TipWindow(wxWindow* parent)
     SetBackgroundColour(wxColour(240, 240, 250));
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    m_text = new wxStaticText(this, TextId(), wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
-                              "TipTextID");
-    m_text->SetForegroundColour(wxColour(31, 43, 99));
-    m_text->SetBackgroundColour(wxColour(240, 240, 255));
-    m_text->SetFont(MakeArialBold(10));
+    text = new wxStaticText(this, TextId(), wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                            "TipTextID");
+    text->SetForegroundColour(wxColour(31, 43, 99));
+    text->SetBackgroundColour(wxColour(240, 240, 255));
+    text->SetFont(MakeArialBold(10));
     // Centring beside wxEXPAND would change nothing; the toolkit rejects the pair.
-    wxSizerItem* item = sizer->Add(m_text, 1, wxALL | wxEXPAND, kBorder);
+    wxSizerItem* item = sizer->Add(text, 1, wxALL | wxEXPAND, kBorder);
     SetSizer(sizer);
     sizer->SetSizeHints(this);
 
@@ -64,18 +64,17 @@ TipWindow::TipWindow(wxWindow* parent)
     Bind(wxEVT_LEFT_DOWN, &TipWindow::OnMouseDown, this);
     Bind(wxEVT_MIDDLE_DOWN, &TipWindow::OnMouseDown, this);
     Bind(wxEVT_RIGHT_DOWN, &TipWindow::OnMouseDown, this);
-    m_text->Bind(wxEVT_RIGHT_DOWN, &TipWindow::OnMouseDown, this);
-    m_text->Bind(wxEVT_LEFT_DOWN, &TipWindow::OnMouseDown, this);
-    m_text->Bind(wxEVT_MIDDLE_DOWN, &TipWindow::OnMouseDown, this);
+    text->Bind(wxEVT_RIGHT_DOWN, &TipWindow::OnMouseDown, this);
+    text->Bind(wxEVT_LEFT_DOWN, &TipWindow::OnMouseDown, this);
+    text->Bind(wxEVT_MIDDLE_DOWN, &TipWindow::OnMouseDown, this);
 
-    m_border = item->GetBorder();
-    m_key.clear();
-    wxEvtHandler::AddFilter(&m_pressFilter);
+    border = item->GetBorder();
+    wxEvtHandler::AddFilter(&pressFilter);
 }
 
 TipWindow::~TipWindow()
 {
-    wxEvtHandler::RemoveFilter(&m_pressFilter);
+    wxEvtHandler::RemoveFilter(&pressFilter);
     if (GetTipWindow() == this)
         SetTipWindow(nullptr);
 }
@@ -88,16 +87,16 @@ wxPoint TipWindow::PlaceTip(wxPoint mouse, wxSize tip, wxSize display)
 void TipWindow::ShowTip(wxWindow* /*owner*/, const wxString& key)
 {
     // In hover mode the same key comes on every movement: only move then.
-    const bool changed = key != m_key;
+    const bool changed = key != shownKey;
     if (changed) {
-        const wxString text = m_sources.get_text(key);
-        if (text.empty()) {
+        const wxString tipText = sources.get_text(key);
+        if (tipText.empty()) {
             Show(false);
             return;
         }
-        m_key = key;
-        m_text->SetLabel(text);
-        m_text->Wrap(kWrapWidth);
+        shownKey = key;
+        text->SetLabel(tipText);
+        text->Wrap(kWrapWidth);
         FitToText();
     }
 
@@ -118,9 +117,9 @@ void TipWindow::FitToText()
 {
     // The text's own size, not the one the sizer stretched it to; and no
     // minimum left from an earlier, larger text or from the fit at construction.
-    m_text->InvalidateBestSize();
-    const wxSize text = m_text->GetBestSize();
-    const wxSize outer(text.x + 2 * m_border, text.y + 2 * m_border);
+    text->InvalidateBestSize();
+    const wxSize textSize = text->GetBestSize();
+    const wxSize outer(textSize.x + 2 * border, textSize.y + 2 * border);
     SetMinClientSize(outer);
     SetClientSize(outer);
 }

@@ -21,8 +21,8 @@ public:
 
     void ShowTip(wxWindow* owner, const wxString& key);
 
-    // Where the tip goes for a pointer at (mx, my), a tip of outer size
-    // (sw, sh) and a display of (dw, dh): 15 pixels beside the pointer,
+    // Where a tip of outer size tip goes for the pointer at mouse on a
+    // display of size display: 15 pixels beside the pointer,
     // flipped to the other side near the right or bottom edge, and kept on
     // the display where it fits.
     static wxPoint PlaceTip(wxPoint mouse, wxSize tip, wxSize display);
@@ -35,9 +35,10 @@ private:
     void OnKillFocus(wxFocusEvent& event);
     void OnPaint(wxPaintEvent& event);
 
-    int m_border = 0;
-    wxString m_key;
-    sources_manager m_sources;
-    wxStaticText* m_text = nullptr;
-    TipPressFilter m_pressFilter{this};
+    int border = 0;
+    // The key whose text the window holds; only a new one is looked up.
+    wxString shownKey;
+    sources_manager sources;
+    wxStaticText* text = nullptr;
+    TipPressFilter pressFilter{this};
 };

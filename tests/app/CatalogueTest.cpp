@@ -1,15 +1,14 @@
 #include "CatalogueTest.h"
 
+#include "ProgramSource.h"
 #include "ScreenCatalogue.h"
 #include "TipButton.h"
 #include "TipDialog.h"
+#include "TipGlobals.h"
 #include "TipListBox.h"
-#include "TipTargetBase.h"
 #include "TipWindow.h"
-#include "sources_core_tip.h"
 
 #include <wx/toplevel.h>
-#include <wx/weakref.h>
 
 #include <fstream>
 
@@ -17,15 +16,16 @@ const char kLangIniDefaultHint[] = "Hint of every page from lang.ini";
 
 namespace {
 
-// The program's source, once per process (it registers the embedded pictures).
-// It reads "lang.ini" from the sandbox working directory as it is built.
-void UseProgramSource()
+// The program's source with a "lang.ini" of the tests' own, which it reads
+// when it is first made.
+void UseCatalogueSource()
 {
-    static sources_core_tip* source = [] {
+    static const bool langIniWritten = [] {
         std::ofstream("lang.ini") << "ID_DEFAULT_HINT=" << kLangIniDefaultHint << "\n";
-        return new sources_core_tip("lang.ini", "");
+        return true;
     }();
-    register_source(source);
+    (void)langIniWritten;
+    UseProgramSource();
 }
 
 TipDialog* DialogTitled(const wxString& title)
@@ -42,7 +42,7 @@ TipDialog* DialogTitled(const wxString& title)
 
 void CatalogueTest::SetUp()
 {
-    UseProgramSource();
+    UseCatalogueSource();
     tip = new TipWindow(nullptr);
     SetTipWindow(tip);
     g_onMove = false;
@@ -112,57 +112,6 @@ bool CatalogueTest::ShowPage(const wxString& page)
     main->RunCommand("main\\" + page);
     PumpEvents();
     return CurrentPage() == page;
-}
-
-void CatalogueTest::MovePointer(wxPoint screen)
-{
-    sim.MouseMove(screen);
-    EXPECT_TRUE(WaitFor([&] { return wxGetMousePosition() == screen; }));
-    PumpEvents();
-}
-
-void CatalogueTest::MoveTo(wxWindow* window, wxPoint client)
-{
-    if (client == wxDefaultPosition)
-        client = wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2);
-    ASSERT_TRUE(WaitFor([&] { return window->IsShownOnScreen(); }));
-    wxPoint seen(-1000, -1000);
-    auto probe = [&](wxMouseEvent& event) {
-        seen = event.GetPosition();
-        event.Skip();
-    };
-    window->Bind(wxEVT_MOTION, probe);
-    // Coming from outside, so that the window sees the pointer enter.
-    MovePointer(window->GetScreenRect().GetTopLeft() - wxPoint(3, 3));
-    bool arrived = false;
-    for (int attempt = 0; attempt < 3 && !arrived; ++attempt) {
-        sim.MouseMove(window->ClientToScreen(client));
-        arrived = WaitFor([&] { return seen == client; }, 1000);
-        if (!arrived)
-            sim.MouseMove(window->ClientToScreen(client) + wxPoint(1, 1));
-    }
-    window->Unbind(wxEVT_MOTION, probe);
-    ASSERT_TRUE(arrived) << "no motion at (" << client.x << ", " << client.y << "), last seen at ("
-                         << seen.x << ", " << seen.y << ")";
-}
-
-void CatalogueTest::Click(wxWindow* window, int button)
-{
-    const wxEventTypeTag<wxMouseEvent> upType = button == wxMOUSE_BTN_RIGHT ? wxEVT_RIGHT_UP : wxEVT_LEFT_UP;
-    bool released = false;
-    auto probe = [&](wxMouseEvent& event) {
-        released = true;
-        event.Skip();
-    };
-    window->Bind(upType, probe);
-    // A click that quits destroys the window while we wait.
-    wxWeakRef<wxWindow> alive(window);
-    sim.MouseClick(button);
-    const bool arrived = WaitFor([&] { return released; });
-    if (alive)
-        window->Unbind(upType, probe);
-    EXPECT_TRUE(arrived) << "no button release";
-    PumpEvents();
 }
 
 wxPoint CatalogueTest::RowPoint(int row) const

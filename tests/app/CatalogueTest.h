@@ -2,11 +2,10 @@
 
 #include "GuiTestSupport.h"
 #include "MainTipFrame.h"
+#include "RealPointer.h"
 #include "sources_manager.h"
 
 #include <gtest/gtest.h>
-
-#include <wx/uiaction.h>
 
 #include <vector>
 
@@ -20,7 +19,7 @@ extern const char kLangIniDefaultHint[];
 
 // Every screen of one start-up of the help, destroyed again after the test
 // the way the program ends.
-class CatalogueTest : public ::testing::Test
+class CatalogueTest : public ::testing::Test, protected RealPointer
 {
 protected:
     void SetUp() override;
@@ -36,20 +35,11 @@ protected:
     // answers whether the page became current.
     bool ShowPage(const wxString& page);
 
-    // Real input: moves the pointer to a point of the screen and waits until
-    // it is there.
-    void MovePointer(wxPoint screen);
-    // Real input: moves the pointer to a point of the window's client area
-    // (its centre by default) and waits until the window has seen it there.
-    void MoveTo(wxWindow* window, wxPoint client = wxDefaultPosition);
-    // Presses and releases a mouse button at the pointer; waits for the release.
-    void Click(wxWindow* window, int button = wxMOUSE_BTN_LEFT);
-    void ClickButton(wxWindow* button) { MoveTo(button); Click(button); }
+    void ClickButton(wxWindow* button) { EnterAt(button); Click(button); }
     // A client point of the action list on the given row.
     wxPoint RowPoint(int row) const;
 
     sources_manager sources;
-    wxUIActionSimulator sim;
     MainTipFrame* main = nullptr;
     TipFrame* options = nullptr;
     TipDialog* infoDialog = nullptr;

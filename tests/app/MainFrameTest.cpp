@@ -125,7 +125,7 @@ class ScopedEnvironment
 public:
     ~ScopedEnvironment()
     {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
             if (it->second)
                 wxSetEnv(it->first, *it->second);
             else
@@ -136,7 +136,7 @@ public:
     void Set(const wxString& name, const std::optional<wxString>& value)
     {
         wxString old;
-        m_saved.emplace_back(name, wxGetEnv(name, &old) ? std::optional<wxString>(old) : std::nullopt);
+        saved.emplace_back(name, wxGetEnv(name, &old) ? std::optional<wxString>(old) : std::nullopt);
         if (value)
             wxSetEnv(name, *value);
         else
@@ -144,7 +144,7 @@ public:
     }
 
 private:
-    std::vector<std::pair<wxString, std::optional<wxString>>> m_saved;
+    std::vector<std::pair<wxString, std::optional<wxString>>> saved;
 };
 
 // Keeps the messages that would reach the user in a message box.
@@ -274,7 +274,7 @@ TEST_F(AboutTest, AClickOnTheSiteOpensNoWindowAndLeavesThePage)
         event.Skip();
     };
     view->Bind(wxEVT_HTML_LINK_CLICKED, probe);
-    MoveTo(view, view->CalcScrolledPosition(link->rect.GetPosition() + link->rect.GetSize() / 2));
+    EnterAt(view, view->CalcScrolledPosition(link->rect.GetPosition() + link->rect.GetSize() / 2));
     Click(view);
     EXPECT_TRUE(WaitFor([&] { return !clicked.empty(); }));
     view->Unbind(wxEVT_HTML_LINK_CLICKED, probe);

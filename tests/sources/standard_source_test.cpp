@@ -1,4 +1,6 @@
 #include "builtin_tip_texts.h"
+#include "file_option_store.h"
+#include "hover_setting.h"
 #include "sources_manager.h"
 
 #include "GuiTestSupport.h"
@@ -87,6 +89,20 @@ TEST_F(standard_source_test, HoverOptionIsStoredAcrossRestarts)
         EXPECT_EQ(restarted->get_option("ONMOVE"), "0");
     }
     EXPECT_EQ(make_tip_source()->get_option("ONMOVE"), "0") << "the reset was stored";
+}
+
+TEST_F(standard_source_test, HoverSettingIsStoredAsOneOrZero)
+{
+    const auto source = make_tip_source();
+    register_source(source.get());
+    const std::string file(file_option_store("").user_file().fn_str());
+    EXPECT_FALSE(hover_setting::read()) << "off until the user switches it on";
+    ASSERT_TRUE(hover_setting::write(true));
+    EXPECT_TRUE(hover_setting::read());
+    EXPECT_EQ(file_content(file), "ONMOVE=1\n");
+    ASSERT_TRUE(hover_setting::write(false));
+    EXPECT_FALSE(hover_setting::read());
+    EXPECT_EQ(file_content(file), "ONMOVE=0\n");
 }
 
 TEST_F(standard_source_test, OptionFlags)

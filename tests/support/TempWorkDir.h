@@ -14,18 +14,18 @@ public:
     TempWorkDir(const TempWorkDir&) = delete;
     TempWorkDir& operator=(const TempWorkDir&) = delete;
 
-    const std::string& path() const { return m_path; }
-    std::string configHome() const { return m_path + "/config"; }
+    const std::string& path() const { return root; }
+    std::string configHome() const { return root + "/config"; }
 
     // Writes raw bytes into a file relative to the folder.
     void WriteFile(const std::string& name, const std::string& bytes) const;
 
 private:
-    std::string m_path;
-    std::string m_oldCwd;
-    std::string m_oldHome;
-    std::string m_oldXdg;
-    bool m_hadXdg = false;
+    std::string root;
+    std::string oldCwd;
+    std::string oldHome;
+    std::string oldXdg;
+    bool hadXdg = false;
 };
 
 // Fixture for tests that touch "lang.ini" or the option store.

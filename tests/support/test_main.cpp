@@ -32,12 +32,18 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // CTest asks for the list at build time, where there may be no display.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
 
     // No test may see or change the real user's files, even between fixtures.
     auto sandbox = std::make_unique<TempWorkDir>();
 
+    // Already before the start, so that a failed one says why.
+    wxLog::SetActiveTarget(new wxLogStderr);
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        wxLog::FlushActive();
         fprintf(stderr, "cannot start the toolkit (is there a display?)\n");
         return 1;
     }

@@ -31,13 +31,13 @@ public:
 class CollectingLog : public wxLog
 {
 public:
-    explicit CollectingLog(std::vector<wxString>& reports) : m_reports(reports) {}
+    explicit CollectingLog(std::vector<wxString>& reports) : reports(reports) {}
 
 protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& text) override { m_reports.push_back(text); }
+    void DoLogTextAtLevel(wxLogLevel, const wxString& text) override { reports.push_back(text); }
 
 private:
-    std::vector<wxString>& m_reports;
+    std::vector<wxString>& reports;
 };
 
 class PagePictureTest : public TipGuiTest

@@ -1,4 +1,5 @@
 #include "TipFonts.h"
+#include "TipTargetBase.h"
 #include "TipsTestSupport.h"
 #include "XWindowProbe.h"
 

@@ -1,0 +1,16 @@
+#pragma once
+
+class TipWindow;
+
+// The two values every tip widget shares with start-up: the one tip window
+// and whether tips follow the pointer.
+
+// The one tip window, set once at start-up; none before that and after it
+// is destroyed.
+void SetTipWindow(TipWindow* window);
+TipWindow* GetTipWindow();
+
+// Whether tips follow the pointer. Written directly by start-up and by the
+// hint panel's check box, read by every mouse-move handler.
+extern bool g_onMove;
+bool GetOnMove();
