@@ -8,6 +8,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include <memory>
 
@@ -27,6 +28,22 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
         << msg.utf8_str();
 }
 
+// The display now and then refuses one of many clients that connect at the
+// same moment (seen about once in 400 starts with eight at a time): try again
+// before calling the whole binary failed.
+bool StartToolkit(int& argc, char** argv)
+{
+    const int attempts = 3;
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        wxApp::SetInstance(new TestApp);
+        if (wxEntryStart(argc, argv))
+            return true;
+        if (attempt < attempts)
+            wxMilliSleep(200 * attempt);
+    }
+    return false;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -41,8 +58,7 @@ int main(int argc, char** argv)
 
     // Already before the start, so that a failed one says why.
     wxLog::SetActiveTarget(new wxLogStderr);
-    wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+    if (!StartToolkit(argc, argv) || !wxTheApp->CallOnInit()) {
         wxLog::FlushActive();
         fprintf(stderr, "cannot start the toolkit (is there a display?)\n");
         return 1;
