@@ -195,6 +195,23 @@ outer_window() {
   printf '0x%x\n' "$window"
 }
 
+# Sets OX, OY, OW, OH to the outer rectangle of window $1: that of the frame
+# a window manager put around it, else the window's own.
+outer_rect() {
+  geometry "$(outer_window "$1")"
+  OX=$WX OY=$WY OW=$WW OH=$WH
+}
+
+# Starts openbox for the rest of the run and waits until it manages the
+# display.
+start_window_manager() {
+  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+  openbox >/dev/null 2>&1 &
+  WM_PID=$!
+  trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; kill "$WM_PID" 2>/dev/null; rm -rf "$TMP"' EXIT
+  wait_until 10 wm_running || { fail "the window manager did not start"; exit 1; }
+}
+
 # "x y" of the outer corner of window $1, frame included.
 outer_corner() {
   xwininfo -id "$(outer_window "$1")" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { print x, $4 }'

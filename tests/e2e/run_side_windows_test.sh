@@ -14,34 +14,11 @@ fi
 MODE=$3
 setup_run "$1" "$2" "e2e-side-shots-$MODE"
 
-WM_PID=
-if [ "$MODE" = openbox ]; then
-  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-  openbox >/dev/null 2>&1 &
-  WM_PID=$!
-  trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; kill "$WM_PID" 2>/dev/null; rm -rf "$TMP"' EXIT
-  wait_until 10 wm_running || { fail "the window manager did not start"; exit 1; }
-fi
+[ "$MODE" = openbox ] && start_window_manager
 
 # The page of the second row, known by its width: a side window out of place
 # may cover the main frame's edge.
 ACTION_WIDTH=546
-
-# Sets OX, OY, OW, OH to the outer rectangle of window $1: that of the frame
-# a window manager put around it, else the window's own.
-outer_rect() {
-  local window=$1 root parent
-  root=$(xwininfo -root | awk '/Window id:/ { print $4; exit }')
-  while parent=$(xwininfo -children -id "$window" | awk '/Parent window id:/ { print $4 }') &&
-        [ -n "$parent" ] && [ "$parent" != "$root" ]; do
-    window=$parent
-  done
-  eval "$(xwininfo -id "$window" | awk '
-    /Absolute upper-left X:/ { print "OX=" $4 }
-    /Absolute upper-left Y:/ { print "OY=" $4 }
-    /^ *Width:/ { print "OW=" $2 }
-    /^ *Height:/ { print "OH=" $2 }')"
-}
 
 # True when side window $2 stands on side $3 (left or right) of the main
 # frame $1, flush against its outer edge, with its outer top and height.

@@ -12,11 +12,7 @@ fi
 . "$(dirname "$0")/lib.sh"
 setup_run "$1" "$2" e2e-wm-shots
 
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-openbox >/dev/null 2>&1 &
-WM_PID=$!
-trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; kill "$WM_PID" 2>/dev/null; rm -rf "$TMP"' EXIT
-wait_until 10 wm_running || { fail "the window manager did not start"; exit 1; }
+start_window_manager
 
 start_app
 if find_main_frame; then

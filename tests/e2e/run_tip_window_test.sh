@@ -14,13 +14,7 @@ fi
 MODE=$3
 setup_run "$1" "$2" "e2e-tip-$MODE-shots"
 
-if [ "$MODE" = openbox ]; then
-  wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-  openbox >/dev/null 2>&1 &
-  WM_PID=$!
-  trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; kill "$WM_PID" 2>/dev/null; rm -rf "$TMP"' EXIT
-  wait_until 10 wm_running || { fail "the window manager did not start"; exit 1; }
-fi
+[ "$MODE" = openbox ] && start_window_manager
 
 read -r SCREEN_W SCREEN_H < <(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { print w, $2 }')
 
@@ -42,15 +36,6 @@ DECLINE=("$PX" "$PY" "$PW" "$PH")
 tip_of() {
   click_button "$@" 3
   tip_beside_pointer "$MAIN"
-}
-
-# Sets OX, OY, OW, OH to the outline of window $1 with any frame a window
-# manager drew around it.
-outline() {
-  local frame
-  frame=$(outer_window "$1")
-  geometry "$frame"
-  OX=$WX OY=$WY OW=$WW OH=$WH
 }
 
 tip_gone() { ! visible_windows | grep -qx "$TIP"; }
@@ -129,8 +114,8 @@ wait_until 5 tip_gone || fail "a click on the hover switch left the tip"
 # the pointer there
 geometry "$MAIN"
 HOME_X=$WX HOME_Y=$WY
-OFFSET_X=$((HOME_X - $(outline "$MAIN"; echo "$OX")))
-OFFSET_Y=$((HOME_Y - $(outline "$MAIN"; echo "$OY")))
+OFFSET_X=$((HOME_X - $(outer_rect "$MAIN"; echo "$OX")))
+OFFSET_Y=$((HOME_Y - $(outer_rect "$MAIN"; echo "$OY")))
 R=$((SCREEN_W - 3)) B=$((SCREEN_H - 3)) CX=$((SCREEN_W / 2 + 5)) CY=$((SCREEN_H / 2 + 5))
 for point in "2 2" "$CX 2" "$R 2" "2 $CY" "$CX $CY" "$R $CY" "2 $B" "$CX $B" "$R $B"; do
   read -r px py <<<"$point"
@@ -138,7 +123,7 @@ for point in "2 2" "$CX 2" "$R 2" "2 $CY" "$CX $CY" "$R $CY" "2 $B" "$CX $B" "$R
   moved() { geometry "$MAIN"; [ "$WX" -eq "$((px - LICENCE_TEXT[0]))" ] && [ "$WY" -eq "$((py - TOP - LICENCE_TEXT[1]))" ]; }
   wait_until 5 moved || { fail "the main frame did not move for the pointer at $px,$py"; continue; }
   xdotool mousemove --sync "$px" "$py" click 3
-  shown() { TIP=$(other_window "$MAIN") && outline "$TIP" && [ "$OW" -gt $((SCREEN_W / 2)) ] && [ "$OH" -gt $((SCREEN_H / 2)) ]; }
+  shown() { TIP=$(other_window "$MAIN") && outer_rect "$TIP" && [ "$OW" -gt $((SCREEN_W / 2)) ] && [ "$OH" -gt $((SCREEN_H / 2)) ]; }
   if wait_until 5 shown; then
     [ "$OX" -ge 0 ] && [ "$OY" -ge 0 ] && [ $((OX + OW)) -le "$SCREEN_W" ] && [ $((OY + OH)) -le "$SCREEN_H" ] &&
       pass "pointer at $px,$py: the ${OW}x${OH} tip is on the display at $OX,$OY" ||
