@@ -10,6 +10,20 @@ COMPARE=/usr/bin/compare
 
 failures=0
 
+# Runs the calling script "$@" again on an X display of its own, unless it
+# already is: other tests move the pointer on the shared display.
+on_own_display() {
+  [ -n "${VYX_E2E_OWN_DISPLAY:-}" ] && return 0
+  VYX_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+}
+
+# Ends a run whose program is gone: the summary, and its answer.
+finish_run() {
+  APP_PID=
+  [ "$failures" -eq 0 ] && log "all passed" || log "$failures failed"
+  [ "$failures" -eq 0 ]
+}
+
 # Sets up a run: the program $1 and the pictures $2, screenshots kept in
 # ./$3, and a temporary working folder, HOME and XDG_CONFIG_HOME.
 setup_run() {

@@ -5,11 +5,8 @@
 # Usage: run_tip_under_window_manager_test.sh <vyxhelp> <resources-dir>
 set -u
 
-if [ -z "${VYX_E2E_OWN_DISPLAY:-}" ]; then
-  VYX_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
 . "$(dirname "$0")/lib.sh"
+on_own_display "$0" "$@"
 setup_run "$1" "$2" e2e-wm-shots
 
 start_window_manager
@@ -32,6 +29,4 @@ if find_main_frame; then
   ends_cleanly && pass "a close request ends the program with code 0" || fail "the program did not end cleanly"
 fi
 
-APP_PID=
-[ "$failures" -eq 0 ] && log "all passed" || log "$failures failed"
-[ "$failures" -eq 0 ]
+finish_run

@@ -6,11 +6,8 @@
 # Usage: run_tip_window_test.sh <vyxhelp> <resources-dir> openbox|none
 set -u
 
-if [ -z "${VYX_E2E_OWN_DISPLAY:-}" ]; then
-  VYX_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
 . "$(dirname "$0")/lib.sh"
+on_own_display "$0" "$@"
 MODE=$3
 setup_run "$1" "$2" "e2e-tip-$MODE-shots"
 
@@ -159,6 +156,4 @@ fi
 close_request "$MAIN"
 ends_cleanly && pass "a close request ends the program with code 0" || fail "the program did not end cleanly"
 
-APP_PID=
-[ "$failures" -eq 0 ] && log "all passed" || log "$failures failed"
-[ "$failures" -eq 0 ]
+finish_run

@@ -5,12 +5,8 @@
 # Screenshots stay in ./e2e-shots.
 set -u
 
-if [ -z "${VYX_E2E_OWN_DISPLAY:-}" ]; then
-  # Other tests move the pointer on the shared display.
-  VYX_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
 . "$(dirname "$0")/lib.sh"
+on_own_display "$0" "$@"
 setup_run "$1" "$2" e2e-shots
 
 # --- 1: start-up with arguments, the main road through the screens, Quit
@@ -227,7 +223,5 @@ if find_main_frame; then
   fi
 fi
 
-APP_PID=
 log "screenshots in $SHOTS"
-[ "$failures" -eq 0 ] && log "all passed" || log "$failures failed"
-[ "$failures" -eq 0 ]
+finish_run
