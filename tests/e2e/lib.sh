@@ -216,14 +216,21 @@ outer_rect() {
   OX=$WX OY=$WY OW=$WW OH=$WH
 }
 
-# Starts openbox for the rest of the run and waits until it manages the
-# display.
+# Starts window manager $1 (openbox, metacity, xfwm4, kwin_x11, fluxbox) for
+# the rest of the run and waits until it manages the display; "none" starts
+# nothing.
 start_window_manager() {
+  local manager=$1
+  [ "$manager" = none ] && return 0
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
-  openbox >/dev/null 2>&1 &
+  case "$manager" in
+    xfwm4) xfwm4 --compositor=off >"$SHOTS/wm.log" 2>&1 & ;;
+    kwin_x11) QT_QPA_PLATFORM=xcb KWIN_COMPOSE=N kwin_x11 >"$SHOTS/wm.log" 2>&1 & ;;
+    *) "$manager" >"$SHOTS/wm.log" 2>&1 & ;;
+  esac
   WM_PID=$!
   trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; kill "$WM_PID" 2>/dev/null; rm -rf "$TMP"' EXIT
-  wait_until 10 wm_running || { fail "the window manager did not start"; exit 1; }
+  wait_until 10 wm_running || { fail "$manager did not start"; exit 1; }
 }
 
 # "x y" of the outer corner of window $1, frame included.

@@ -3,7 +3,7 @@
 # give a window manager, as the X server has them: every time a side window
 # is shown it must stand flush against the main frame's outer edges with its
 # outer height, window manager frames included.
-# Usage: run_side_windows_test.sh <vyxhelp> <resources-dir> openbox|none
+# Usage: run_side_windows_test.sh <vyxhelp> <resources-dir> openbox|metacity|xfwm4|kwin_x11|fluxbox|none
 set -u
 
 . "$(dirname "$0")/lib.sh"
@@ -11,7 +11,7 @@ on_own_display "$0" "$@"
 MODE=$3
 setup_run "$1" "$2" "e2e-side-shots-$MODE"
 
-[ "$MODE" = openbox ] && start_window_manager
+start_window_manager "$MODE"
 
 # The page of the second row, known by its width: a side window out of place
 # may cover the main frame's edge.

@@ -9,7 +9,7 @@ set -u
 on_own_display "$0" "$@"
 setup_run "$1" "$2" e2e-wm-shots
 
-start_window_manager
+start_window_manager openbox
 
 start_app
 if find_main_frame; then

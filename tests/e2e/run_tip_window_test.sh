@@ -3,7 +3,7 @@
 # bare X server: it stands above the screens without taking the keyboard, has
 # exactly its text's size and a visible outline, goes at a press anywhere else,
 # and stays on the display wherever the pointer is.
-# Usage: run_tip_window_test.sh <vyxhelp> <resources-dir> openbox|none
+# Usage: run_tip_window_test.sh <vyxhelp> <resources-dir> openbox|metacity|xfwm4|kwin_x11|fluxbox|none
 set -u
 
 . "$(dirname "$0")/lib.sh"
@@ -11,7 +11,7 @@ on_own_display "$0" "$@"
 MODE=$3
 setup_run "$1" "$2" "e2e-tip-$MODE-shots"
 
-[ "$MODE" = openbox ] && start_window_manager
+start_window_manager "$MODE"
 
 read -r SCREEN_W SCREEN_H < <(xwininfo -root | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { print w, $2 }')
 
