@@ -85,6 +85,12 @@ struct hostile_case
     bool makes_device = false;
 };
 
+// A failing row is named, not dumped byte by byte.
+void PrintTo(const hostile_case& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 void make_fifo(const std::string& path)
 {
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
