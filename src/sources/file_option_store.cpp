@@ -56,6 +56,15 @@ wxString decode(const std::string& bytes)
     return wxString(bytes.data(), file_encoding(), bytes.size());
 }
 
+// Some editors start a UTF-8 file with these bytes; they are no part of
+// the first line, and a write keeps them.
+const std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+size_t content_start(std::string_view text)
+{
+    return text.substr(0, byte_order_mark.size()) == byte_order_mark ? byte_order_mark.size() : 0;
+}
+
 // What a write needs to know of the file's root group.
 struct root_group
 {
@@ -64,33 +73,37 @@ struct root_group
     std::string_view line_end = "\n";      // the file's own, for a line we add
 };
 
+// A header that leads back to the root group ("[]", "[..]") makes the lines
+// after it root entries again, as for the toolkit's reader.
 root_group find_entry(std::string_view text, std::string_view key)
 {
     root_group found;
     found.end = text.size();
-    size_t pos = 0;
+    size_t pos = content_start(text);
     std::string_view line;
+    bool in_root = true;
+    bool root_ended = false;
     for (bool first = true; ini_line::next(text, pos, line); first = false) {
         const size_t line_end = static_cast<size_t>(line.data() - text.data()) + line.size();
         if (first && pos > line_end)
             found.line_end = text.substr(line_end, pos - line_end);
         const ini_line parsed(line);
         if (parsed.type() == ini_line::kind::group_header) {
-            found.end = static_cast<size_t>(line.data() - text.data());
-            break;
+            if (!root_ended)
+                found.end = static_cast<size_t>(line.data() - text.data());
+            root_ended = true;
+            in_root = parsed.opens_root_group();
+            continue;
         }
-        if (parsed.type() == ini_line::kind::entry && ini_line::same_name(parsed.name(), key))
+        if (in_root && parsed.type() == ini_line::kind::entry && ini_line::same_name(parsed.name(), key))
             found.entry = line;
     }
     return found;
 }
 
-std::optional<wxString> read_value(const wxString& path, std::string_view key)
+std::optional<wxString> value_in(const std::string& bytes, std::string_view key)
 {
-    const auto bytes = read_file_bytes(path);
-    if (!bytes)
-        return std::nullopt;
-    const root_group found = find_entry(*bytes, key);
+    const root_group found = find_entry(bytes, key);
     if (!found.entry)
         return std::nullopt;
     return decode(ini_line(*found.entry).value());
@@ -123,7 +136,8 @@ std::optional<std::string> with_value(std::string text, std::string_view key, st
         return text;
     }
     std::string line = ini_line::entry_text(key, value) + std::string(found.line_end);
-    const bool ends_open = found.end == text.size() && !text.empty() && text.back() != '\n' && text.back() != '\r';
+    const bool ends_open = found.end == text.size() && text.size() > content_start(text) && text.back() != '\n'
+                           && text.back() != '\r';
     if (ends_open)
         line.insert(0, found.line_end);
     text.insert(found.end, line);
@@ -145,14 +159,27 @@ file_option_store::file_option_store(const wxString& user_folder, const wxString
     std::filesystem::create_directories(std::string(user_folder.fn_str()), ignored);
 }
 
+std::optional<std::string> file_option_store::read_file(const wxString& path, std::string& problem) const
+{
+    file_read file = read_file_bytes(path, max_file_size);
+    if (!file.bytes && !file.missing && problem.empty()) {
+        problem = file.problem;
+        report_file_problem("cannot read the option file", path, problem);
+    }
+    return std::move(file.bytes);
+}
+
 std::optional<wxString> file_option_store::read(const wxString& key) const
 {
     if (user_path.empty())
         return std::nullopt;
     const std::string name = encode(key);
-    if (auto value = read_value(user_path, name))
-        return value;
-    return read_value(system_path, name);
+    if (auto user = read_file(user_path, user_file_problem))
+        if (auto value = value_in(*user, name))
+            return value;
+    if (auto system = read_file(system_path, system_file_problem))
+        return value_in(*system, name);
+    return std::nullopt;
 }
 
 bool file_option_store::write(const wxString& key, const wxString& value)
@@ -163,11 +190,19 @@ bool file_option_store::write(const wxString& key, const wxString& value)
     // blanks) cannot be stored.
     if (user_path.empty() || !reads_back(ini_line::entry_text(name, bytes), name, bytes))
         return false;
+    // A file that exists but could not be read would lose what it holds.
+    if (!user_file_problem.empty()) {
+        report_file_problem("cannot write the option file", user_path, user_file_problem);
+        return false;
+    }
     std::error_code ignored;
     std::filesystem::create_directories(
         std::string(wxFileName(user_path).GetPath().fn_str()), ignored);
     // Whatever the old file holds, only the one line changes.
-    return edit_file_durably(user_path, [&](const std::optional<std::string>& old) {
+    const file_written written = edit_file_durably(user_path, max_file_size, [&](const std::optional<std::string>& old) {
         return with_value(old.value_or(std::string()), name, bytes);
     });
+    if (!written.done && !written.problem.empty())
+        report_file_problem("cannot write the option file", user_path, written.problem);
+    return written.done;
 }

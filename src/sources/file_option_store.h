@@ -2,15 +2,22 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <optional>
+#include <string>
 
 // Options kept as string values in a per-user INI file named after the
 // application, with a machine-wide file of the same name as read fallback.
 // A write changes the one value's line and keeps every other byte of the
-// user's file; it is on disk before it answers.
+// user's file; it is on disk before it answers. A user's file that exists
+// but cannot be read is never written: the first failed read is reported
+// on stderr and every later write refuses, and so does a failed write.
 class file_option_store
 {
 public:
+    // No honest option file comes near this; a larger one is not read.
+    static constexpr size_t max_file_size = 1024 * 1024;
+
     // A store with no files: reads find nothing and writes fail.
     file_option_store() = default;
     // The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config) and
@@ -22,12 +29,21 @@ public:
 
     // The stored value, unexpanded: the user's, else the machine-wide one.
     std::optional<wxString> read(const wxString& key) const;
-    // Writes the user's value; false when it could not be stored.
+    // Writes the user's value; false, with a line on stderr, when it could
+    // not be stored.
     bool write(const wxString& key, const wxString& value);
 
     const wxString& user_file() const { return user_path; }
 
 private:
+    // A file's bytes; the first time they cannot be had for another reason
+    // than that it does not exist, the reason is kept and reported.
+    std::optional<std::string> read_file(const wxString& path, std::string& problem) const;
+
     wxString user_path;
     wxString system_path;
+    // Why a file could not be read; for the user's file also why it is
+    // not written.
+    mutable std::string user_file_problem;
+    mutable std::string system_file_problem;
 };

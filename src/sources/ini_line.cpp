@@ -20,16 +20,49 @@ size_t skip_blanks(std::string_view text, size_t pos)
     return pos;
 }
 
-// A backslash makes the next character plain, also a closing bracket.
-bool closes_group_header(std::string_view line, size_t open)
+// Where a group header's name ends: at its first closing bracket that no
+// backslash makes plain; npos when there is none before the line or a NUL
+// ends it.
+size_t group_name_end(std::string_view line, size_t open)
 {
     for (size_t i = open + 1; i < line.size(); ++i) {
         if (line[i] == ']')
-            return true;
+            return i;
         if (line[i] == '\\')
             ++i;
+        if (i == line.size() || line[i] == '\0')
+            break;
     }
-    return false;
+    return std::string_view::npos;
+}
+
+// Whether a header's name leads back to the root group. The reader takes
+// the name, each backslash making the next character plain, as the path
+// "/name" and walks it: empty steps stay, ".." goes up (never above the
+// root), and "." stays but keeps its dot for the next step, so that "./."
+// goes up as ".." does.
+bool names_root_group(std::string_view name)
+{
+    std::string path = "/";
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == '\\' && ++i == name.size())
+            break;
+        path += name[i];
+    }
+    size_t depth = 0;
+    std::string step;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '/') {
+            step += path[i];
+        } else if (step == "..") {
+            depth -= depth > 0 ? 1 : 0;
+            step.clear();
+        } else if (step != "." && !step.empty()) {
+            ++depth;
+            step.clear();
+        }
+    }
+    return depth == 0;
 }
 
 size_t key_end(std::string_view line, size_t start)
@@ -86,8 +119,11 @@ ini_line::ini_line(std::string_view line) : text(line)
         return;
     if (line[start] == '[') {
         // A header without its closing bracket opens no group.
-        if (closes_group_header(line, start))
+        const size_t end = group_name_end(line, start);
+        if (end != std::string_view::npos) {
             line_kind = kind::group_header;
+            root_header = names_root_group(line.substr(start + 1, end - start - 1));
+        }
         return;
     }
     const size_t equals = key_end(line, start);

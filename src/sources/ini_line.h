@@ -13,7 +13,7 @@ public:
     enum class kind
     {
         nothing,      // empty, a comment, or a line the reader drops unreported
-        group_header, // opens a group: the root group ends here
+        group_header, // opens a group, or goes back to the root group
         no_equals,    // skipped, with the toolkit's "'=' expected" report
         entry,
     };
@@ -25,6 +25,10 @@ public:
     explicit ini_line(std::string_view line);
 
     kind type() const { return line_kind; }
+    // A group header whose group the reader takes for the root group
+    // ("[]", "[/]", "[..]", "[a/..]" and the like): entries after it are
+    // root entries again.
+    bool opens_root_group() const { return root_header; }
     // An entry's key, unescaped, as the reader names it.
     const std::string& name() const { return key; }
     // Where the entry's value starts in the line, its leading blanks skipped.
@@ -47,4 +51,5 @@ private:
     kind line_kind = kind::nothing;
     std::string key;
     size_t value_pos = 0;
+    bool root_header = false;
 };

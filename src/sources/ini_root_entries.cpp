@@ -75,11 +75,14 @@ ini_root_entries::ini_root_entries(std::string content, const wxString& file_nam
     size_t pos = 0;
     size_t number = 0;
     std::string_view line;
+    bool in_root = true;
     while (ini_line::next(text, pos, line)) {
         ++number;
         const ini_line parsed(line);
         if (parsed.type() == ini_line::kind::group_header)
-            break;
+            in_root = parsed.opens_root_group();
+        if (!in_root)
+            continue;
         if (parsed.type() == ini_line::kind::no_equals)
             reports.no_equals(number);
         if (parsed.type() != ini_line::kind::entry)

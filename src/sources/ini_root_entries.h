@@ -9,7 +9,8 @@
 // The entries of an INI file's root group, its bytes taken as Windows-1251
 // text, read as the toolkit's INI reader reads them and kept unexpanded.
 // Keys match without regard to the case of A to Z; of a key given twice
-// the later line holds. Reading is one pass over the bytes, which are kept
+// the later line holds. A header that leads back to the root group ("[]",
+// "[..]") makes the entries after it root entries again. Reading is one pass over the bytes, which are kept
 // as they are: a value is decoded when it is asked for.
 class ini_root_entries
 {

@@ -6,11 +6,24 @@
 #include <wx/filefn.h>
 #include <wx/fileconf.h>
 
+namespace {
+
+// The file's bytes; when they cannot be had, one line on stderr says why.
+std::optional<std::string> read_texts(const wxString& path)
+{
+    file_read file = read_file_bytes(path, ini_text_store::max_file_size);
+    if (!file.bytes)
+        report_file_problem("cannot read the tip texts of", path, file.problem);
+    return std::move(file.bytes);
+}
+
+}
+
 ini_text_store::ini_text_store(const wxString& file_name)
 {
     if (!file_name.empty() && wxFileExists(file_name)) {
         // A file that cannot be read gives no entries, not the fallback.
-        if (auto bytes = read_file_bytes(file_name))
+        if (auto bytes = read_texts(file_name))
             files.emplace_back(std::move(*bytes), file_name);
         return;
     }
@@ -20,7 +33,7 @@ ini_text_store::ini_text_store(const wxString& file_name)
     for (const wxString& path : {wxFileConfig::GetLocalFileName(app), wxFileConfig::GetGlobalFileName(app)}) {
         if (!wxFileExists(path))
             continue;
-        if (auto bytes = read_file_bytes(path))
+        if (auto bytes = read_texts(path))
             files.emplace_back(std::move(*bytes), path);
     }
 }

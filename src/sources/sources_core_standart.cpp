@@ -32,7 +32,12 @@ wxString sources_core_standart::get_text(const wxString& key)
     wxString text = builtin != builtin_texts.end() ? builtin->second : default_text;
     if (auto stored = text_store.find(key))
         text = *stored;
-    return expand_environment_variables(text);
+    text = expand_environment_variables(text);
+    if (text.length() > max_text_length) {
+        text.Truncate(max_text_length);
+        text += wxUniChar(0x2026); // an ellipsis: the rest is not shown
+    }
+    return text;
 }
 
 wxBitmap sources_core_standart::get_bitmap(const wxString& key, wxSize size)

@@ -5,6 +5,7 @@
 #include "ini_text_store.h"
 #include "sources_core.h"
 
+#include <cstddef>
 #include <map>
 
 class wxWindowDestroyEvent;
@@ -16,6 +17,11 @@ class wxWindowDestroyEvent;
 class sources_core_standart : public sources_core
 {
 public:
+    // Texts are cut to this many characters. The tip window's layout time
+    // grows with the square of the length: this many take a few tens of
+    // milliseconds, and fill more than half of a common display.
+    static constexpr size_t max_text_length = 2000;
+
     sources_core_standart(const wxString& file_name, const wxString& app_name);
     ~sources_core_standart() override;
 

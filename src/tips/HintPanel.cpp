@@ -70,7 +70,8 @@ HintPanel::HintPanel(wxWindow* parent)
 
 void HintPanel::OnMoveCheck(wxCommandEvent& /*event*/)
 {
+    // The user's choice holds for this run also when the store refuses it
+    // (it says why on stderr): box and behaviour never disagree.
     hover_setting::write(onMove->IsChecked());
-    // The flag follows what the store answers now, not the box.
-    g_onMove = hover_setting::read();
+    g_onMove = onMove->IsChecked();
 }

@@ -48,15 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const ini_root_entries entries(bytes, "lang.ini");
 
-    // Every key of the root group must be found again, under its own name
-    // and in upper case.
+    // Every key of the root group, also after a header that leads back to
+    // it, must be found again, under its own name and in upper case.
     size_t pos = 0;
     std::string_view line;
+    bool in_root = true;
     for (int checked = 0; checked < 64 && ini_line::next(bytes, pos, line);) {
         const ini_line parsed(line);
         if (parsed.type() == ini_line::kind::group_header)
-            break;
-        if (parsed.type() != ini_line::kind::entry)
+            in_root = parsed.opens_root_group();
+        if (!in_root || parsed.type() != ini_line::kind::entry)
             continue;
         ++checked;
         const wxString name = decode_windows_1251(parsed.name());

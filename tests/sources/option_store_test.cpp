@@ -1,5 +1,6 @@
 #include "file_option_store.h"
 
+#include "StderrCapture.h"
 #include "TempWorkDir.h"
 #include "permission_override.h"
 #include "test_sources.h"
@@ -151,6 +152,14 @@ TEST_F(option_store_test, WriteChangesOnlyTheValuesLine)
         {"a value that needs quotes", "ONMOVE=0\n", " a \"b\"\n", "ONMOVE=\" a \\\"b\\\"\\n\"\n"},
         {"a NUL and a line without '='", std::string("N\0L\nONMOVE=0\n", 13), "1",
          std::string("N\0L\nONMOVE=1\n", 13)},
+        {"a BOM is no part of the first line, and stays", "\xEF\xBB\xBFONMOVE=0\n# c\n", "1",
+         "\xEF\xBB\xBFONMOVE=1\n# c\n"},
+        {"a BOM alone", "\xEF\xBB\xBF", "1", "\xEF\xBB\xBFONMOVE=1\n"},
+        {"a BOM, the key absent", "\xEF\xBB\xBF" "A=1\r\n", "0", "\xEF\xBB\xBF" "A=1\r\nONMOVE=0\r\n"},
+        {"after a header back to the root, the root's line that is read", "ONMOVE=0\n[g]\nONMOVE=0\n[]\nONMOVE=0\n",
+         "1", "ONMOVE=0\n[g]\nONMOVE=0\n[]\nONMOVE=1\n"},
+        {"absent: added before the first header, also when the root comes back", "A=1\n[g]\n[..]\nB=2\n", "1",
+         "A=1\nONMOVE=1\n[g]\n[..]\nB=2\n"},
     };
     for (const edit_case& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -190,16 +199,25 @@ TEST_F(option_store_test, AnyOldContentTakesTheWriteAndKeepsItsBytes)
     }
 }
 
-TEST_F(option_store_test, UnreadableFileFindsNothingAndIsReplacedByTheNextWrite)
+TEST_F(option_store_test, FileThatCouldNotBeReadIsNotWrittenLaterInTheRun)
 {
     fs::create_directories(user_folder());
-    dir.WriteFile("user/app.conf", "ONMOVE=1\n");
-    fs::permissions(user_file(), fs::perms::none);
-    without_permission_override as_a_user;
+    dir.WriteFile("user/app.conf", "# mine\nONMOVE=1\n");
+    write_system_file("ONMOVE=0\n");
     file_option_store store = open_store();
-    EXPECT_EQ(store.read("ONMOVE"), std::nullopt);
-    ASSERT_TRUE(store.write("ONMOVE", "0"));
-    EXPECT_EQ(store.read("ONMOVE"), wxString("0"));
+    StderrCapture err;
+    fs::permissions(user_file(), fs::perms::none);
+    {
+        without_permission_override as_a_user;
+        EXPECT_EQ(store.read("ONMOVE"), wxString("0")) << "the machine-wide value stands in";
+    }
+    // Readable again: what the run showed did not come from it.
+    fs::permissions(user_file(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(store.write("ONMOVE", "1"));
+    EXPECT_EQ(file_content(user_file()), "# mine\nONMOVE=1\n");
+    EXPECT_EQ(err.Lines("cannot read the option file").size(), 1u);
+    EXPECT_EQ(err.Lines("cannot write the option file").size(), 1u);
+    EXPECT_TRUE(open_store().write("ONMOVE", "0")) << "the next run reads it and may write it";
 }
 
 // Guards against an answer that differs from what stands on disk.
@@ -266,6 +284,58 @@ TEST_F(option_store_test, WriteGoesThroughLinksToTheirTarget)
         EXPECT_TRUE(fs::is_symlink(user_file())) << "the link stays a link";
         EXPECT_EQ(file_content(dir.path() + "/dotfiles/app.conf"), "# mine\nONMOVE=1\n");
         EXPECT_EQ(open_store().read("ONMOVE"), wxString("1"));
+    }
+}
+
+// Guards against a write that made the user's file 0644 (or 0600), and
+// against refusing files that are the store's to write.
+TEST_F(option_store_test, WritableFilesAreWrittenAndKeepTheirMode)
+{
+    struct mode_case
+    {
+        const char* rule;
+        std::string before; // empty: nothing at the name
+        fs::perms mode;     // of the file before
+        const char* leftover_link; // a link left at the temporary name, to this file
+        fs::perms after;    // of the file written
+    };
+    const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
+    const mode_case cases[] = {
+        {"private", "ONMOVE=0\n", rw, nullptr, rw},
+        {"shared with the group", "ONMOVE=0\n", rw | fs::perms::group_read | fs::perms::group_write, nullptr,
+         rw | fs::perms::group_read | fs::perms::group_write},
+        {"readable by all", "# c\n", rw | fs::perms::group_read | fs::perms::others_read, nullptr,
+         rw | fs::perms::group_read | fs::perms::others_read},
+        {"exactly at the size limit", "ONMOVE=0\n#", rw, nullptr, rw},
+        {"nothing there yet: a private new file", "", rw, nullptr, rw},
+        {"a link left at the temporary name is cleared, its target untouched", "ONMOVE=0\n", rw, "target",
+         rw},
+    };
+    for (const mode_case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        fs::remove_all(user_folder());
+        fs::create_directories(user_folder());
+        std::string before = c.before;
+        if (!before.empty() && before.back() == '#')
+            before += std::string(file_option_store::max_file_size - before.size(), 'x');
+        if (!before.empty()) {
+            dir.WriteFile("user/app.conf", before);
+            fs::permissions(user_file(), c.mode);
+        }
+        if (c.leftover_link) {
+            dir.WriteFile("user/target", "keep me");
+            fs::create_symlink(c.leftover_link, user_file() + ".tmp");
+        }
+        {
+            without_permission_override as_a_user;
+            ASSERT_TRUE(open_store().write("ONMOVE", "1"));
+        }
+        EXPECT_EQ(open_store().read("ONMOVE"), wxString("1"));
+        EXPECT_EQ(fs::status(user_file()).permissions(), c.after);
+        if (c.leftover_link) {
+            EXPECT_EQ(file_content(user_folder() + "/target"), "keep me");
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status(user_file() + ".tmp"))) << "no temporary file stays";
     }
 }
 

@@ -73,6 +73,33 @@ TEST_F(standard_source_test, TextsPassThroughEnvironmentExpansion)
     unsetenv("VYX_TEST_SET");
 }
 
+// Guards against a tip text so long that the tip window takes seconds to
+// lay it out (100 KB took 31 s, growing with the square of the length).
+TEST_F(standard_source_test, LongTextsAreCutWhereTheyAreLookedUp)
+{
+    const size_t limit = sources_core_standart::max_text_length;
+    const wxString ellipsis(wxUniChar(0x2026));
+    setenv("VYX_TEST_LONG", std::string(limit, 'e').c_str(), 1);
+    struct cut_case
+    {
+        const char* rule;
+        std::string value; // in lang.ini, Windows-1251
+        wxString expected;
+    };
+    const cut_case cases[] = {
+        {"100 KB", std::string(100 * 1024, '\xE0'), wxString(limit, wxUniChar(0x0430)) + ellipsis},
+        {"one character over", std::string(limit + 1, 'x'), wxString(limit, 'x') + ellipsis},
+        {"exactly at the limit: whole", std::string(limit, 'x'), wxString(limit, 'x')},
+        {"made long by expansion", "ab${VYX_TEST_LONG}", "ab" + wxString(limit - 2, 'e') + ellipsis},
+    };
+    for (const cut_case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        dir.WriteFile("lang.ini", "K=" + c.value + "\n");
+        EXPECT_EQ(make_tip_source()->get_text("K"), c.expected);
+    }
+    unsetenv("VYX_TEST_LONG");
+}
+
 TEST_F(standard_source_test, HoverOptionIsStoredAcrossRestarts)
 {
     {

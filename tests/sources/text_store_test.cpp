@@ -1,17 +1,21 @@
 #include "ini_text_store.h"
 #include "windows_1251.h"
 
+#include "StderrCapture.h"
 #include "TempWorkDir.h"
 #include "log_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/fileconf.h>
 #include <wx/strconv.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -52,6 +56,11 @@ const ini_case ini_cases[] = {
     {"entries before the first group header are read", "K=1\n[texts]\nL=2\n", "K", wxString("1")},
     {"a header without its closing bracket opens no group", "[texts\nK=1\n", "K", wxString("1")},
     {"a group given twice", "A=1\n[t]\nK=2\n[t]\nK=3\n", "K", std::nullopt},
+    {"an empty header leads back to the root", "A=1\n[t]\nK=2\n[]\nK=3\n", "K", wxString("3")},
+    {"a root key given again after the root comes back", "K=1\n[t]\n[/]\nK=2\n", "K", wxString("2")},
+    {"a root key before a header back to the root stays", "K=1\n[t]\n[..]\nL=2\n", "K", wxString("1")},
+    {"a group after the root came back", "[]\nA=1\n[t]\nK=2\n", "K", std::nullopt},
+    {"a NUL ends a header's line: no header", std::string("A=1\n[t\0]\nK=2\n", 13), "K", wxString("2")},
     {"a key after a repeated group header", "K=1\n[t]\n[t]\n[u]\n[t]\n", "K", wxString("1")},
     {"a BOM belongs to the first line", "\xEF\xBB\xBFK=1\nL=2\n", "K", std::nullopt},
     {"the line after a BOM", "\xEF\xBB\xBFK=1\nL=2\n", "L", wxString("2")},
@@ -79,6 +88,35 @@ TEST_F(text_store_test, ReadsEntriesByTheIniRules)
         dir.WriteFile("lang.ini", c.bytes);
         const ini_text_store store("lang.ini");
         EXPECT_EQ(store.find(wxString::FromUTF8(c.key)), c.expected);
+    }
+}
+
+// Guards against a reader that stopped at the first header and dropped the
+// root entries after a header the toolkit takes for the root group.
+TEST_F(text_store_test, HeadersLeadBackToTheRootAsForTheToolkitsReader)
+{
+    const std::string headers[] = {
+        "[]", "[/]", "[//]", "[..]", "[/..]", "[../..]", "[.]", "[./]", "[./.]", "[a/..]", "[a/b/../..]",
+        "[a/./.]", "[a\\/..]", "[\\.\\.]", "[]# comment", "  [..]", "[..]]",
+        // Not the root:
+        "[ ]", "[ .. ]", "[a/.]", "[./a]", "[./..]", "[...]", "[\\\\]", "[a/../b]",
+        // No header at all:
+        "[\\]", "[..", std::string("[\0]", 3),
+    };
+    for (const std::string& header : headers) {
+        SCOPED_TRACE("header " + header);
+        const std::string bytes = "A=1\n[g]\nB=2\n" + header + "\nK=3\n[h]\nL=4\n";
+        dir.WriteFile("lang.ini", bytes);
+        wxLogNull quiet; // the toolkit warns of extra ".." and of bad lines
+        wxFileConfig toolkit(wxEmptyString, wxEmptyString, dir.path() + "/lang.ini", wxEmptyString,
+                             wxCONFIG_USE_LOCAL_FILE, wxConvISO8859_1);
+        const ini_text_store store("lang.ini");
+        for (const char* key : {"A", "B", "K", "L"}) {
+            SCOPED_TRACE(key);
+            wxString value;
+            const bool in_root = toolkit.Read(wxString("/") + key, &value);
+            EXPECT_EQ(store.find(key), in_root ? std::optional<wxString>(value) : std::nullopt);
+        }
     }
 }
 
@@ -120,6 +158,47 @@ TEST_F(text_store_test, FileThatCannotBeReadGivesNoEntries)
     // Exists as a regular file, but every read fails, also for root.
     std::filesystem::create_symlink("/proc/self/mem", dir.path() + "/lang.ini");
     EXPECT_EQ(ini_text_store("lang.ini").find("K"), std::nullopt);
+}
+
+// Guards against reading a file of any size whole, and against waiting on
+// a pipe: neither gives entries, and one line on stderr says why.
+TEST_F(text_store_test, FileThatIsNoHonestTextFileGivesNoEntries)
+{
+    struct refused_case
+    {
+        const char* rule;
+        void (*arrange)(const std::string& path);
+        const char* reason; // nullptr: not read, nothing to say
+    };
+    const refused_case cases[] = {
+        {"beyond the size limit",
+         [](const std::string& path) {
+             std::ofstream(path) << "K=1\n";
+             std::filesystem::resize_file(path, ini_text_store::max_file_size + 1);
+         },
+         "larger than 16777216 bytes"},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, nullptr},
+        {"a link to a pipe",
+         [](const std::string& path) {
+             ASSERT_EQ(::mkfifo((path + ".pipe").c_str(), 0600), 0);
+             std::filesystem::create_symlink(path + ".pipe", path);
+         },
+         nullptr},
+    };
+    const std::string path = dir.path() + "/lang.ini";
+    for (const refused_case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        std::filesystem::remove(path);
+        std::filesystem::remove(path + ".pipe");
+        c.arrange(path);
+        StderrCapture err;
+        EXPECT_EQ(ini_text_store("lang.ini").find("K"), std::nullopt);
+        const auto reports = err.Lines("lang.ini");
+        if (c.reason) {
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_NE(reports[0].find(c.reason), std::string::npos) << reports[0];
+        }
+    }
 }
 
 TEST_F(text_store_test, FileIsReadOnceAtConstruction)

@@ -3,7 +3,9 @@
 #include "TempWorkDir.h"
 #include "TipFrame.h"
 #include "TipsTestSupport.h"
+#include "StderrCapture.h"
 #include "file_option_store.h"
+#include "../sources/permission_override.h"
 
 #include <wx/checkbox.h>
 #include <wx/settings.h>
@@ -12,9 +14,18 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 namespace {
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // A source whose options live in the real per-user option store of the
 // test's own folder; a second one on the same folder is the next start.
@@ -121,13 +132,51 @@ TEST_F(HintPanelTest, TogglingStoresTheOptionAtOnceAndTheNextStartReadsIt)
     EXPECT_FALSE(panel->GetOnMoveCheck()->IsChecked());
 }
 
-TEST_F(HintPanelTest, TheFlagFollowsTheStoreEvenWhenTheStoreRefuses)
+// Guards against a box that shows ticked while hover tips stay off because
+// the store refused, with nothing said about why.
+TEST_F(HintPanelTest, WhenTheStoreRefusesTheChoiceHoldsForTheRunAndStderrSaysWhy)
 {
-    // A folder where the option file should be: every write fails.
-    std::filesystem::create_directories(std::string(source->store.user_file().fn_str()));
-    ClickCheckBox();
-    EXPECT_TRUE(panel->GetOnMoveCheck()->IsChecked());
-    EXPECT_FALSE(g_onMove);
+    struct Case
+    {
+        const char* rule;
+        void (*arrange)(const std::string& file);
+        const char* reason;
+        bool asUser;
+    };
+    const Case cases[] = {
+        {"a folder in place of the option file",
+         [](const std::string& file) { std::filesystem::create_directories(file); }, "not a regular file", false},
+        {"a file that says ONMOVE=1 and cannot be read",
+         [](const std::string& file) {
+             std::ofstream(file) << "# mine\nONMOVE=1\n";
+             std::filesystem::permissions(file, std::filesystem::perms::none);
+         },
+         "Permission denied", true},
+    };
+    const std::string file(source->store.user_file().fn_str());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        std::filesystem::remove_all(file);
+        c.arrange(file);
+        const std::string before = std::filesystem::is_regular_file(file) ? ReadBytes(file) : "";
+        StderrCapture err;
+        {
+            std::optional<without_permission_override> asAUser;
+            if (c.asUser)
+                asAUser.emplace();
+            Start();
+            EXPECT_FALSE(panel->GetOnMoveCheck()->IsChecked()) << "nothing could be read";
+            ClickCheckBox();
+        }
+        EXPECT_TRUE(panel->GetOnMoveCheck()->IsChecked());
+        EXPECT_TRUE(g_onMove) << "the box and the behaviour disagree";
+        const auto reports = err.Lines("cannot write the option file '" + file + "'");
+        ASSERT_EQ(1u, reports.size());
+        EXPECT_NE(std::string::npos, reports[0].find(c.reason)) << reports[0];
+        if (!before.empty()) {
+            EXPECT_EQ(before, ReadBytes(file));
+        }
+    }
 }
 
 TEST_F(HintPanelTest, ClassicColoursAndTheHintLabelsFixedSize)
