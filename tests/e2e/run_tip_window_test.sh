@@ -112,11 +112,29 @@ HOME_X=$WX HOME_Y=$WY
 OFFSET_X=$((HOME_X - $(outer_rect "$MAIN"; echo "$OX")))
 OFFSET_Y=$((HOME_Y - $(outer_rect "$MAIN"; echo "$OY")))
 R=$((SCREEN_W - 3)) B=$((SCREEN_H - 3)) CX=$((SCREEN_W / 2 + 5)) CY=$((SCREEN_H / 2 + 5))
+# Some window managers keep every frame on the display: where one does, the
+# licence text cannot reach that point and the point is left out.
+checked_points=0
 for point in "2 2" "$CX 2" "$R 2" "2 $CY" "$CX $CY" "$R $CY" "2 $B" "$CX $B" "$R $B"; do
   read -r px py <<<"$point"
+  geometry "$MAIN"
+  before="$WX $WY" target="$((px - LICENCE_TEXT[0])) $((py - TOP - LICENCE_TEXT[1]))" last_at=
   xdotool windowmove "$MAIN" "$((px - LICENCE_TEXT[0] - OFFSET_X))" "$((py - TOP - LICENCE_TEXT[1] - OFFSET_Y))"
-  moved() { geometry "$MAIN"; [ "$WX" -eq "$((px - LICENCE_TEXT[0]))" ] && [ "$WY" -eq "$((py - TOP - LICENCE_TEXT[1]))" ]; }
-  require "the main frame did not move for the pointer at $px,$py" wait_until 5 moved
+  # At the place asked for, or moved elsewhere and at rest there.
+  came_to_rest() {
+    geometry "$MAIN"
+    local at="$WX $WY"
+    SEEN="at ${at/ /,}, asked for ${target/ /,}"
+    [ "$at" = "$target" ] || { [ "$at" != "$before" ] && [ "$at" = "$last_at" ]; } && return 0
+    last_at=$at
+    return 1
+  }
+  require "the main frame did not move for the pointer at $px,$py" wait_until 5 came_to_rest
+  if [ "$WX $WY" != "$target" ]; then
+    log "pointer at $px,$py: left out, the window manager keeps the main frame $SEEN"
+    continue
+  fi
+  checked_points=$((checked_points + 1))
   click_at "$px" "$py" 3
   shown() { TIP=$(other_window "$MAIN") && outer_rect "$TIP" && [ "$OW" -gt $((SCREEN_W / 2)) ] && [ "$OH" -gt $((SCREEN_H / 2)) ]; }
   require "pointer at $px,$py: no oversize tip" wait_until 5 shown
@@ -126,6 +144,7 @@ for point in "2 2" "$CX 2" "$R 2" "2 $CY" "$CX $CY" "$R $CY" "2 $B" "$CX $B" "$R
   /usr/bin/import -window root "$SHOTS/edge-$px-$py.png"
   require "pointer at $px,$py: the tip stays after a click on it" hide_tip
 done
+[ "$checked_points" -gt 0 ] || fail "no point at the display's edges could be checked"
 xdotool windowmove "$MAIN" "$((HOME_X - OFFSET_X))" "$((HOME_Y - OFFSET_Y))"
 back() { geometry "$MAIN"; [ "$WX" -eq "$HOME_X" ] && [ "$WY" -eq "$HOME_Y" ]; }
 require "the main frame did not come back" wait_until 5 back
