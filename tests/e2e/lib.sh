@@ -12,6 +12,11 @@ COMPARE=/usr/bin/compare
 
 failures=0
 
+# How long a step waits for the program's answer to it. Waits end as soon
+# as the answer is there; only a failing step waits it out, and on a machine
+# loaded far beyond its cores a page switch has been seen to take 5 s.
+RESPONSE=15
+
 # The toolkit's double-click time, set in the run's own settings: two presses
 # closer than this on one widget are a double click, and a list drops a double
 # click whose first press comes this soon after a press on another row.
@@ -121,6 +126,8 @@ wait_until() {
 start_app() {
   APP_RUNS=$((APP_RUNS + 1))
   APP_LOG=$SHOTS/app-$APP_RUNS.log
+  now_us
+  APP_STARTED_US=$NOW_US
   (cd "$WORK" && exec "$APP" "$@") >"$APP_LOG" 2>&1 &
   APP_PID=$!
 }
@@ -209,7 +216,7 @@ pointer_at() {
 # there (xdotool's own --sync waits for ever when it is there already).
 move_pointer() {
   xdotool mousemove "$1" "$2"
-  require "the pointer did not reach $1,$2" wait_until 2 pointer_at "$1" "$2"
+  require "the pointer did not reach $1,$2" wait_until "$RESPONSE" pointer_at "$1" "$2"
 }
 
 # Moves the pointer to screen point x y and clicks there (button $3 as
@@ -233,7 +240,7 @@ app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 
 # Waits for the program to end; true when it ended with code 0 in time.
 ends_cleanly() {
-  if ! wait_until 5 app_gone; then
+  if ! wait_until "$RESPONSE" app_gone; then
     kill "$APP_PID" 2>/dev/null
     wait "$APP_PID" 2>/dev/null
     return 1
@@ -260,12 +267,18 @@ PY
 # Finds the main frame and the height of its menu bar (TOP), from where the
 # licence picture stands in it. The bar keeps its height from start to start:
 # it is searched for at the first start only, later starts just check it.
-# Every later step needs it: a failure ends the run.
+# Every later step needs it: a failure ends the run. The deadlines are
+# generous, as the start's speed is not under test here: on a machine loaded
+# far beyond its cores a start has been seen to take over 10 s, its output
+# clean and its window mapped just after.
 find_main_frame() {
-  require "no window after start-up" wait_until 10 one_window
+  local started=$APP_STARTED_US
+  require "no window after start-up" wait_until 30 one_window
   MAIN=$(visible_windows)
+  now_us
+  log "start $APP_RUNS: a window after $(((NOW_US - started) / 1000)) ms"
   # The first paint may come late on a busy machine: look again until it has.
-  require "the licence picture is not on the screen" wait_until 10 licence_shown
+  require "the licence picture is not on the screen" wait_until "$RESPONSE" licence_shown
 }
 licence_shown() {
   local pw ph top=${TOP:-}
@@ -359,7 +372,8 @@ start_window_manager() {
     *) "$manager" >"$SHOTS/wm.log" 2>&1 & ;;
   esac
   WM_PID=$!
-  require "$manager did not start" wait_until 10 wm_running
+  # Generous: a manager's start under load is not under test.
+  require "$manager did not start" wait_until 30 wm_running
 }
 
 # "x y" of the outer corner of window $1, frame and X border included.
@@ -385,7 +399,7 @@ tip_beside_pointer() {
     SEEN="tip ${TIP_W}x${TIP_H}, outer corner at ${corner/ /,}; pointer at $px,$py"
     [ "$corner" = "$((px + 15)) $((py + 15))" ]
   }
-  wait_until 5 tip_at_pointer "$@"
+  wait_until "$RESPONSE" tip_at_pointer "$@"
 }
 
 tip_gone() { ! visible_windows | grep -qx "$TIP"; }
@@ -394,7 +408,7 @@ tip_gone() { ! visible_windows | grep -qx "$TIP"; }
 hide_tip() {
   geometry "$TIP"
   click_at "$((WX + WW / 2))" "$((WY + WH / 2))"
-  wait_until 5 tip_gone
+  wait_until "$RESPONSE" tip_gone
 }
 
 # The action list's rows, found from the selection: list_shot grabs the
@@ -425,7 +439,7 @@ measure_rows() {
   place particular/list
   click_picture "$((PX + 50))" "$((PY + 4))"
   LAST_BAND=
-  wait_until 5 band_settled || return 1
+  wait_until "$RESPONSE" band_settled || return 1
   ROW_H=$BAND_H ROW_Y=$BAND_Y
 }
 
@@ -439,6 +453,6 @@ click_row() {
 # True when row $1 of the action list is the selected one.
 row_selected() {
   band_settled && [ "$BAND_Y" -eq $((ROW_Y + $1 * ROW_H)) ] && return 0
-  SEEN="selection band ${LAST_BAND:-none}"
+  SEEN="selection band ${LAST_BAND:-none}, the row's band at y $((ROW_Y + $1 * ROW_H))"
   return 1
 }

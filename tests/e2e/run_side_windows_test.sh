@@ -36,7 +36,7 @@ flush_beside() {
 # showed it; the deadline leaves room for a loaded machine.
 check_beside() {
   local what=$1; shift
-  if wait_until 2 flush_beside "$@"; then
+  if wait_until 5 flush_beside "$@"; then
     pass "$what: flush on the $3, outer height of the main frame"
   else
     fail "$what: $SEEN"
@@ -75,12 +75,12 @@ read -r flags functions decorations < <(motif_hints "$MAIN")
   pass "the main frame offers close and minimise only" || fail "main frame hints $flags $functions $decorations"
 
 click_place license/Accept
-require "Accept did not reach the start window" wait_until 5 width_is "$MAIN" 580
+require "Accept did not reach the start window" wait_until "$RESPONSE" width_is "$MAIN" 580
 
 # From the start window to the list: the info dialog's first showing.
 click_place "main/Particular adjustment mode"
-require "particular mode did not show the info dialog" wait_until 5 window_count_is 2
-require "particular mode did not show the list" wait_until 5 width_is "$MAIN" "$LIST_WIDTH"
+require "particular mode did not show the info dialog" wait_until "$RESPONSE" window_count_is 2
+require "particular mode did not show the list" wait_until "$RESPONSE" width_is "$MAIN" "$LIST_WIDTH"
 INFO=$(other_window "$MAIN")
 check_beside "info dialog, first shown" "$MAIN" "$INFO" right
 check_caption_only "the info dialog" "$INFO"
@@ -88,11 +88,12 @@ check_caption_only "the info dialog" "$INFO"
 
 # The second row, run with OK: an action page with both side dialogs.
 require "a click on the first row of the list selected nothing" measure_rows
+log "list rows are ${ROW_H} px high, the first at y ${ROW_Y}"
 click_row 1
-require "a click on the second row did not select it" wait_until 5 row_selected 1
+require "a click on the second row did not select it" wait_until "$RESPONSE" row_selected 1
 click_place particular/OK
-require "OK on the second row did not show the order dialog" wait_until 5 window_count_is 3
-require "OK on the second row did not open its action page" wait_until 5 width_is "$MAIN" "$ACTION_WIDTH"
+require "OK on the second row did not show the order dialog" wait_until "$RESPONSE" window_count_is 3
+require "OK on the second row did not open its action page" wait_until "$RESPONSE" width_is "$MAIN" "$ACTION_WIDTH"
 ORDER=$(other_window "$MAIN" "$INFO")
 check_beside "order dialog, first shown" "$MAIN" "$ORDER" left
 check_beside "info dialog on an action page" "$MAIN" "$INFO" right
@@ -100,21 +101,21 @@ check_caption_only "the order dialog" "$ORDER"
 /usr/bin/import -window root "$SHOTS/action.png"
 
 click_place action/Back
-require "Back did not hide the order dialog" wait_until 5 window_count_is 2
-require "Back did not return to the list" wait_until 5 width_is "$MAIN" "$LIST_WIDTH"
+require "Back did not hide the order dialog" wait_until "$RESPONSE" window_count_is 2
+require "Back did not return to the list" wait_until "$RESPONSE" width_is "$MAIN" "$LIST_WIDTH"
 check_beside "info dialog after Back" "$MAIN" "$INFO" right
 
 click_place particular/OK
-require "OK did not show the order dialog again" wait_until 5 window_count_is 3
-require "OK did not open the action page again" wait_until 5 width_is "$MAIN" "$ACTION_WIDTH"
+require "OK did not show the order dialog again" wait_until "$RESPONSE" window_count_is 3
+require "OK did not open the action page again" wait_until "$RESPONSE" width_is "$MAIN" "$ACTION_WIDTH"
 check_beside "order dialog, shown again" "$MAIN" "$ORDER" left
 check_beside "info dialog, shown again" "$MAIN" "$INFO" right
 
 click_place action/Back
-require "Back did not hide the order dialog" wait_until 5 window_count_is 2
-require "Back did not return to the list" wait_until 5 width_is "$MAIN" "$LIST_WIDTH"
+require "Back did not hide the order dialog" wait_until "$RESPONSE" window_count_is 2
+require "Back did not return to the list" wait_until "$RESPONSE" width_is "$MAIN" "$LIST_WIDTH"
 click_place particular/Settings
-require "Settings did not show the options window" wait_until 5 window_count_is 3
+require "Settings did not show the options window" wait_until "$RESPONSE" window_count_is 3
 OPTIONS=$(other_window "$MAIN" "$INFO")
 check_caption_only "the options window" "$OPTIONS"
 /usr/bin/import -window root "$SHOTS/options.png"

@@ -71,7 +71,7 @@ inside=$("$CONVERT" "$TMP/tip.png" -format "%[pixel:p{1,$((WH / 2))}]" info:)
 # --- stacking and focus: the screen the user clicked stays below the tip and
 # keeps the keyboard
 click_picture 100 60
-require "a click on the screen left the tip" wait_until 5 tip_gone
+require "a click on the screen left the tip" wait_until "$RESPONSE" tip_gone
 FOCUS=$(input_focus)
 require "no tip for Decline after a click on the screen" tip_of "${DECLINE[@]}"
 above() {
@@ -102,7 +102,7 @@ tip_beside_pointer "$MAIN" && above && [ "$(input_focus)" = "$FOCUS" ] &&
 /usr/bin/import -window root "$SHOTS/tip-above-screen.png"
 geometry "$MAIN"
 click_at "$((WX + 25))" "$((WY + WH - 13))"
-require "a click on the hover switch left the tip" wait_until 5 tip_gone
+require "a click on the hover switch left the tip" wait_until "$RESPONSE" tip_gone
 
 # --- near every edge and corner of the display the oversize licence tip
 # stays on it: the main frame is moved so that the licence text lies under
@@ -129,7 +129,7 @@ for point in "2 2" "$CX 2" "$R 2" "2 $CY" "$CX $CY" "$R $CY" "2 $B" "$CX $B" "$R
     last_at=$at
     return 1
   }
-  require "the main frame did not move for the pointer at $px,$py" wait_until 5 came_to_rest
+  require "the main frame did not move for the pointer at $px,$py" wait_until "$RESPONSE" came_to_rest
   if [ "$WX $WY" != "$target" ]; then
     log "pointer at $px,$py: left out, the window manager keeps the main frame $SEEN"
     continue
@@ -137,7 +137,7 @@ for point in "2 2" "$CX 2" "$R 2" "2 $CY" "$CX $CY" "$R $CY" "2 $B" "$CX $B" "$R
   checked_points=$((checked_points + 1))
   click_at "$px" "$py" 3
   shown() { TIP=$(other_window "$MAIN") && outer_rect "$TIP" && [ "$OW" -gt $((SCREEN_W / 2)) ] && [ "$OH" -gt $((SCREEN_H / 2)) ]; }
-  require "pointer at $px,$py: no oversize tip" wait_until 5 shown
+  require "pointer at $px,$py: no oversize tip" wait_until "$RESPONSE" shown
   [ "$OX" -ge 0 ] && [ "$OY" -ge 0 ] && [ $((OX + OW)) -le "$SCREEN_W" ] && [ $((OY + OH)) -le "$SCREEN_H" ] &&
     pass "pointer at $px,$py: the ${OW}x${OH} tip is on the display at $OX,$OY" ||
     fail "pointer at $px,$py: the ${OW}x${OH} tip at $OX,$OY runs off the display"
@@ -147,20 +147,20 @@ done
 [ "$checked_points" -gt 0 ] || fail "no point at the display's edges could be checked"
 xdotool windowmove "$MAIN" "$((HOME_X - OFFSET_X))" "$((HOME_Y - OFFSET_Y))"
 back() { geometry "$MAIN"; [ "$WX" -eq "$HOME_X" ] && [ "$WY" -eq "$HOME_Y" ]; }
-require "the main frame did not come back" wait_until 5 back
+require "the main frame did not come back" wait_until "$RESPONSE" back
 
 # --- a press on the menu bar opens the menu and hides the tip
 require "no tip for Accept before opening the menu" tip_of "${ACCEPT[@]}"
 geometry "$MAIN"
 click_at "$((WX + 20))" "$((WY + TOP / 2))"
-wait_until 5 tip_gone && pass "opening the File menu hides the tip" || fail "the tip stays over the open menu"
+wait_until "$RESPONSE" tip_gone && pass "opening the File menu hides the tip" || fail "the tip stays over the open menu"
 xdotool key Escape
-require "the File menu did not close" wait_until 5 one_window
+require "the File menu did not close" wait_until "$RESPONSE" one_window
 
 # --- a press on Accept, which switches the page, leaves no tip behind
 require "no tip for Accept before pressing it" tip_of "${ACCEPT[@]}"
 click_button "${ACCEPT[@]}"
-if wait_until 5 width_is "$MAIN" 580 && wait_until 5 tip_gone && one_window; then
+if wait_until "$RESPONSE" width_is "$MAIN" 580 && wait_until "$RESPONSE" tip_gone && one_window; then
   pass "pressing Accept shows the start window without the tip"
 else
   fail "after pressing Accept: $(visible_windows | wc -l) windows, tip $(tip_gone && echo gone || echo shown)"

@@ -29,14 +29,14 @@ grab 551 "$((471 + PANEL_H))" "$(geometry "$MAIN"; echo "$WX")" "$(geometry "$MA
 require "tip stays after a click on it" hide_tip
 
 click_place license/Accept
-require "Accept did not reach the start window" wait_until 5 width_is "$MAIN" 580
-require "Accept did not show the start window's picture" wait_until 5 picture_shows main main-page "${MASKS_main[@]}"
+require "Accept did not reach the start window" wait_until "$RESPONSE" width_is "$MAIN" 580
+require "Accept did not show the start window's picture" wait_until "$RESPONSE" picture_shows main main-page "${MASKS_main[@]}"
 pass "Accept shows the start window"
 
 click_place "main/Particular adjustment mode"
-require "particular mode did not resize the main frame for the list" wait_until 5 width_is "$MAIN" 495
-require "particular mode did not show the info dialog" wait_until 5 window_count_is 2
-require "particular mode did not show the action list" wait_until 5 picture_shows list particular "${MASKS_list[@]}"
+require "particular mode did not resize the main frame for the list" wait_until "$RESPONSE" width_is "$MAIN" 495
+require "particular mode did not show the info dialog" wait_until "$RESPONSE" window_count_is 2
+require "particular mode did not show the action list" wait_until "$RESPONSE" picture_shows list particular "${MASKS_list[@]}"
 INFO=$(other_window "$MAIN")
 geometry "$MAIN"; MR=$((WX + WW)); MY=$WY; MH=$WH
 geometry "$INFO"
@@ -55,10 +55,10 @@ require "selecting the first row changed nothing in the list" measure_rows
 log "list rows are ${ROW_H} px high, the first at y ${ROW_Y}"
 click_row 1 double
 require "double click on the second row did not resize the main frame (rows ${ROW_H} px from y ${ROW_Y})" \
-  wait_until 5 width_is "$MAIN" 546
-require "double click on the second row did not show the order dialog" wait_until 5 window_count_is 3
+  wait_until "$RESPONSE" width_is "$MAIN" 546
+require "double click on the second row did not show the order dialog" wait_until "$RESPONSE" window_count_is 3
 require "double click on the second row did not show its action page" \
-  wait_until 5 picture_shows action_eeprom_datacopy action-page "${MASKS_action_eeprom_datacopy[@]}"
+  wait_until "$RESPONSE" picture_shows action_eeprom_datacopy action-page "${MASKS_action_eeprom_datacopy[@]}"
 pass "a double click on an action row opens its page with both side dialogs"
 
 ORDER=$(other_window "$MAIN" "$INFO")
@@ -70,16 +70,16 @@ grab "$((WW + 157 + 131))" "$WH" "$LEFT" "$WY" "$SHOTS/action-page-tip.png"
 require "the tip on the Back button stays after a click on it" hide_tip
 
 click_place action/Back
-require "Back did not resize the main frame for the list" wait_until 5 width_is "$MAIN" 495
-require "Back did not hide the order dialog" wait_until 5 window_count_is 2
-require "Back did not return to the list" wait_until 5 picture_shows list back-to-list "${MASKS_list[@]}"
+require "Back did not resize the main frame for the list" wait_until "$RESPONSE" width_is "$MAIN" 495
+require "Back did not hide the order dialog" wait_until "$RESPONSE" window_count_is 2
+require "Back did not return to the list" wait_until "$RESPONSE" picture_shows list back-to-list "${MASKS_list[@]}"
 pass "Back returns to the action list; the order dialog goes"
 
 click_place particular/Previous
-require "Previous did not resize the main frame for the start window" wait_until 5 width_is "$MAIN" 580
-require "Previous did not hide the info dialog" wait_until 5 window_count_is 1
+require "Previous did not resize the main frame for the start window" wait_until "$RESPONSE" width_is "$MAIN" 580
+require "Previous did not hide the info dialog" wait_until "$RESPONSE" window_count_is 1
 click_place main/Select
-require "Select did not show the options window" wait_until 5 window_count_is 2
+require "Select did not show the options window" wait_until "$RESPONSE" window_count_is 2
 OPTIONS=$(other_window "$MAIN")
 geometry "$OPTIONS"
 grab "$WW" "$WH" "$WX" "$WY" "$SHOTS/options.png"
@@ -87,7 +87,7 @@ grab "$WW" "$WH" "$WX" "$WY" "$SHOTS/options.png"
   pass "Select shows the options window" || fail "options window ${WW}x${WH} or its picture differs"
 place options/OK
 click_at "$((WX + PX + PW / 2))" "$((WY + PY + PH / 2))"
-require "OK did not hide the options window" wait_until 5 window_count_is 1
+require "OK did not hide the options window" wait_until "$RESPONSE" window_count_is 1
 pass "OK hides the options window"
 
 click_place main/Quit
@@ -125,11 +125,11 @@ settled() {
   ! same_picture "$TMP/unticked.png" "$TMP/ticked.png" && checkbox_row "$TMP/ticked-again.png" &&
     same_picture "$TMP/ticked.png" "$TMP/ticked-again.png"
 }
-wait_until 5 settled && grep -rqs "ONMOVE *= *1" "$XDG_CONFIG_HOME" &&
+wait_until "$RESPONSE" settled && grep -rqs "ONMOVE *= *1" "$XDG_CONFIG_HOME" &&
   pass "ticking the hover switch stores ONMOVE=1" || fail "the hover switch was not stored"
 geometry "$MAIN"
 click_at "$((WX + 20))" "$((WY + TOP / 2))"
-require "a click on File did not open its menu" wait_until 5 window_count_is 2
+require "a click on File did not open its menu" wait_until "$RESPONSE" window_count_is 2
 MENU=$(other_window "$MAIN")
 geometry "$MENU"
 click_at "$((WX + WW / 2))" "$((WY + WH / 2))"
@@ -140,7 +140,7 @@ log "restart"
 start_app
 find_main_frame
 shows_ticked() { checkbox_row "$SHOTS/hover-switch.png"; same_picture "$SHOTS/hover-switch.png" "$TMP/ticked.png"; }
-wait_until 5 shows_ticked && pass "the hover switch is still ticked at the next start" ||
+wait_until "$RESPONSE" shows_ticked && pass "the hover switch is still ticked at the next start" ||
   fail "the hover switch is not ticked after a restart"
 geometry "$MAIN"
 TIP=
@@ -170,9 +170,9 @@ find "$XDG_CONFIG_HOME" -mindepth 1 -maxdepth 1 ! -name gtk-3.0 -exec rm -rf {} 
 start_app
 find_main_frame
 click_place license/Accept
-require "Accept did not reach the start window" wait_until 5 width_is "$MAIN" 580
+require "Accept did not reach the start window" wait_until "$RESPONSE" width_is "$MAIN" 580
 click_place "main/Particular adjustment mode"
-require "no info dialog" wait_until 5 window_count_is 2
+require "no info dialog" wait_until "$RESPONSE" window_count_is 2
 close_request "$(other_window "$MAIN")"
 ends_cleanly && pass "a close request on the info dialog ends the program with code 0" ||
   fail "close request on the info dialog did not end the program cleanly"
