@@ -56,16 +56,21 @@ AGAIN="${TIP_W}x${TIP_H}"
   fail "Accept's tip is $FIRST first, $AGAIN after Decline's $LARGER"
 
 # --- the outline: one dark pixel at every edge of the tip's own window
-geometry "$TIP"
-grab "$WW" "$WH" "$WX" "$WY" "$TMP/tip.png"
-outlined=1
-for p in "0,0" "$((WW / 2)),0" "$((WW - 1)),$((WH / 2))" "$((WW / 2)),$((WH - 1))" "0,$((WH / 2))" "$((WW - 1)),$((WH - 1))"; do
-  colour=$("$CONVERT" "$TMP/tip.png" -format "%[pixel:p{$p}]" info:)
-  [ "$colour" = "srgb(31,43,99)" ] || { outlined=0; log "at $p: $colour"; }
-done
-inside=$("$CONVERT" "$TMP/tip.png" -format "%[pixel:p{1,$((WH / 2))}]" info:)
-[ "$outlined" -eq 1 ] && [ "$inside" = "srgb(240,240,250)" ] &&
-  pass "the tip has a dark outline inside its own size" || fail "no outline around the tip (inside: $inside)"
+# A mapped tip may not be painted yet: look again until it is.
+outlined() {
+  local p colour inside wrong=
+  geometry "$TIP"
+  grab "$WW" "$WH" "$WX" "$WY" "$TMP/tip.png" || return 1
+  for p in "0,0" "$((WW / 2)),0" "$((WW - 1)),$((WH / 2))" "$((WW / 2)),$((WH - 1))" "0,$((WH / 2))" "$((WW - 1)),$((WH - 1))"; do
+    colour=$("$CONVERT" "$TMP/tip.png" -format "%[pixel:p{$p}]" info:)
+    [ "$colour" = "srgb(31,43,99)" ] || wrong+=" at $p: $colour;"
+  done
+  inside=$("$CONVERT" "$TMP/tip.png" -format "%[pixel:p{1,$((WH / 2))}]" info:)
+  SEEN="${wrong}inside: $inside"
+  [ -z "$wrong" ] && [ "$inside" = "srgb(240,240,250)" ]
+}
+wait_until "$RESPONSE" outlined && pass "the tip has a dark outline inside its own size" ||
+  fail "no outline around the tip ($SEEN)"
 /usr/bin/import -window root "$SHOTS/accept-tip.png"
 
 # --- stacking and focus: the screen the user clicked stays below the tip and
