@@ -22,12 +22,9 @@ build: configure
 run: build
 	./$(BUILD_DIR)/vyxhelp
 
-# A failed test runs once more before it counts: under heavy load the side
-# windows under openbox have been seen 2 px short once in about ten runs (a
-# race with the window manager's framing that is not found yet); a real
-# fault fails both times.
+# A failed test counts at once: no second run.
 test: build
-	$(XVFB) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) --repeat until-pass:2
+	$(XVFB) ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
 # The in-process suites alone, each case on its own (label "unit"); add
 # ARGS='-R tips.TipButton' to pick some.

@@ -14,7 +14,7 @@ TEST_F(CatalogueTest, ParticularModeLeadsToAnActionAndBack)
 
     // The list reports pointer movement only now and then: wait for the pointer itself.
     MovePointer(actionList->ClientToScreen(RowPoint(1)));
-    sim.MouseDblClick();
+    DoubleClickHere();
     ASSERT_TRUE(WaitFor([&] { return CurrentPage() == "action_eeprom_datacopy"; }));
     EXPECT_TRUE(infoDialog->IsShown());
     EXPECT_TRUE(orderDialog->IsShown());

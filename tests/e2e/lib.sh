@@ -1,6 +1,8 @@
 # Shell functions for driving the help on an X display as a user does:
 # start it, find its windows, click at picture coordinates, take screenshots
-# and compare them with the embedded pictures.
+# and compare them with the embedded pictures. Every step waits on what the X
+# server shows, with a deadline; a step that later ones build on ends the run
+# at once when it fails (require).
 
 IMPORT=/usr/bin/import
 CONVERT=/usr/bin/convert
@@ -10,6 +12,16 @@ COMPARE=/usr/bin/compare
 
 failures=0
 
+# How long a step waits for the program's answer to it. Waits end as soon
+# as the answer is there; only a failing step waits it out, and on a machine
+# loaded far beyond its cores a page switch has been seen to take 5 s.
+RESPONSE=15
+
+# The toolkit's double-click time, set in the run's own settings: two presses
+# closer than this on one widget are a double click, and a list drops a double
+# click whose first press comes this soon after a press on another row.
+DOUBLE_CLICK_MS=400
+
 # Runs the calling script "$@" again on an X display of its own, unless it
 # already is: other tests move the pointer on the shared display.
 on_own_display() {
@@ -17,15 +29,62 @@ on_own_display() {
   VYX_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
 }
 
+# Prints the output of every start of the program in this run, and the
+# window manager's.
+print_logs() {
+  local file
+  for file in "$SHOTS"/app-*.log "$SHOTS"/wm.log; do
+    [ -s "$file" ] || continue
+    echo "e2e: --- ${file##*/} (last 100 lines) ---"
+    tail -n 100 "$file"
+  done
+}
+
 # Ends a run whose program is gone: the summary, and its answer.
 finish_run() {
   APP_PID=
-  [ "$failures" -eq 0 ] && log "all passed" || log "$failures failed"
-  [ "$failures" -eq 0 ]
+  if [ "$failures" -eq 0 ]; then
+    log "all passed"
+    return 0
+  fi
+  print_logs
+  log "$failures failed"
+  return 1
 }
 
-# Sets up a run: the program $1 and the pictures $2, screenshots kept in
-# ./$3, and a temporary working folder, HOME and XDG_CONFIG_HOME.
+# Ends the run at once after a failed step that the rest builds on: a
+# screenshot, the windows and the program's output, then the summary.
+abort_run() {
+  "$IMPORT" -window root "$SHOTS/at-failure.png" 2>/dev/null
+  [ -n "${APP_PID:-}" ] && log "the program's windows: $(visible_windows | tr '\n' ' ')"
+  log "stopping here: the steps after this one build on it"
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+  finish_run
+  exit 1
+}
+
+# Runs a step that later steps build on: the command after the message; when
+# it fails, the message is the failure and the run ends. A condition may
+# leave what it last saw in SEEN, which the failure then shows.
+require() {
+  local what=$1; shift
+  SEEN=
+  "$@" && return 0
+  fail "$what${SEEN:+ ($SEEN)}"
+  abort_run
+}
+
+# At the end of a run: whatever it started and its temporary folder go.
+end_processes() {
+  local pid
+  for pid in "$APP_PID" "$WM_PID" "$BUS_PID"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  done
+  rm -rf "$TMP"
+}
+
+# Sets up a run: the program $1 and the pictures $2, screenshots and logs
+# kept in ./$3, and a temporary working folder, HOME and XDG_CONFIG_HOME.
 setup_run() {
   APP=$(realpath "$1")
   RES=$(realpath "$2")
@@ -33,30 +92,43 @@ setup_run() {
   SHOTS=$PWD/$3
   rm -rf "$SHOTS" && mkdir -p "$SHOTS"
   TMP=$(mktemp -d)
-  APP_PID=
-  trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; rm -rf "$TMP"' EXIT
+  APP_PID= WM_PID= BUS_PID= APP_RUNS=0 NEXT_PRESS_US=0
+  trap end_processes EXIT
   export HOME=$TMP/home XDG_CONFIG_HOME=$TMP/config
   WORK=$TMP/work
-  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$WORK"
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME/gtk-3.0" "$WORK"
+  printf '[Settings]\ngtk-double-click-time=%d\n' "$DOUBLE_CLICK_MS" >"$XDG_CONFIG_HOME/gtk-3.0/settings.ini"
 }
 
 log() { echo "e2e: $*"; }
 fail() { echo "e2e: FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "e2e: ok: $*"; }
 
-# Runs a command until it succeeds, for at most $1 seconds.
+# Microseconds since the epoch, in NOW_US.
+now_us() { NOW_US=${EPOCHREALTIME/[.,]/}; }
+
+# Runs a command until it succeeds, for at most $1 seconds (fractions allowed).
 wait_until() {
-  local timeout=$1; shift
-  local end=$((SECONDS + timeout))
+  local whole=${1%%.*} fraction=000
+  [[ $1 == *.* ]] && fraction=${1#*.}000
+  shift
+  now_us
+  local end=$((NOW_US + ${whole:-0} * 1000000 + 10#${fraction:0:3} * 1000))
   until "$@"; do
-    [ "$SECONDS" -ge "$end" ] && return 1
-    sleep 0.1
+    now_us
+    [ "$NOW_US" -ge "$end" ] && return 1
+    sleep 0.05
   done
 }
 
 # Starts the program in the work folder with any extra arguments; sets APP_PID.
+# The output of each start is kept apart, in $SHOTS/app-<n>.log.
 start_app() {
-  (cd "$WORK" && exec "$APP" "$@") >>"$SHOTS/app.log" 2>&1 &
+  APP_RUNS=$((APP_RUNS + 1))
+  APP_LOG=$SHOTS/app-$APP_RUNS.log
+  now_us
+  APP_STARTED_US=$NOW_US
+  (cd "$WORK" && exec "$APP" "$@") >"$APP_LOG" 2>&1 &
   APP_PID=$!
 }
 
@@ -65,21 +137,22 @@ visible_windows() {
   xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null
 }
 
-one_window() { [ "$(visible_windows | wc -l)" -eq 1 ]; }
-window_count_is() { [ "$(visible_windows | wc -l)" -eq "$1" ]; }
 
-# Sets WX, WY, WW, WH to the geometry of window $1.
-# The X server's own answer: under a window manager xdotool's is off by the
-# frame the manager puts around the window.
+# Sets WX, WY, WW, WH to the geometry of window $1 inside its X border, and
+# WB to the border's width. The X server's own answer: under a window manager
+# xdotool's is off by the frame the manager puts around the window.
 geometry() {
   eval "$(xwininfo -id "$1" | awk '
     /Absolute upper-left X:/ { print "WX=" $4 }
     /Absolute upper-left Y:/ { print "WY=" $4 }
     /^ *Width:/ { print "WW=" $2 }
-    /^ *Height:/ { print "WH=" $2 }')"
+    /^ *Height:/ { print "WH=" $2 }
+    /^ *Border width:/ { print "WB=" $3 }')"
 }
 
-width_is() { geometry "$1"; [ "$WW" -eq "$2" ]; }
+width_is() { geometry "$1"; SEEN="${WW} px wide"; [ "$WW" -eq "$2" ]; }
+window_count_is() { SEEN="$(visible_windows | wc -l) windows"; [ "${SEEN%% *}" -eq "$1" ]; }
+one_window() { window_count_is 1; }
 
 # Grabs rectangle w h x y of the screen into file $5.
 grab() {
@@ -113,15 +186,51 @@ picture_shows() {
     same_picture "$SHOTS/$shot.png" "$RES/$name.png" "$@"
 }
 
-# Clicks (button $3, default left; "double" for a double left click) at
-# picture point x y of the main frame.
+# Presses and releases button $1 (1 left, 3 right; "double" for a double
+# left click) where the pointer is. A press comes no sooner than the
+# double-click time after the last one, so that separate clicks stay
+# separate; after a double click, twice that, past a triple click.
+click_here() {
+  now_us
+  if [ "$NOW_US" -lt "$NEXT_PRESS_US" ]; then
+    local rest=$((NEXT_PRESS_US - NOW_US))
+    sleep "$((rest / 1000000)).$(printf '%06d' $((rest % 1000000)))"
+  fi
+  local spacing=$DOUBLE_CLICK_MS
+  case "$1" in
+    double) xdotool click --repeat 2 --delay 80 1; spacing=$((2 * DOUBLE_CLICK_MS)) ;;
+    *) xdotool click "$1" ;;
+  esac
+  # xdotool returns once the X server has taken the events: they are older.
+  now_us
+  NEXT_PRESS_US=$((NOW_US + (spacing + 50) * 1000))
+}
+
+pointer_at() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X" -eq "$1" ] && [ "$Y" -eq "$2" ]
+}
+
+# Moves the pointer to screen point x y and waits until the X server has it
+# there (xdotool's own --sync waits for ever when it is there already).
+move_pointer() {
+  xdotool mousemove "$1" "$2"
+  require "the pointer did not reach $1,$2" wait_until "$RESPONSE" pointer_at "$1" "$2"
+}
+
+# Moves the pointer to screen point x y and clicks there (button $3 as
+# click_here takes it, default left).
+click_at() {
+  move_pointer "$1" "$2"
+  click_here "${3:-1}"
+}
+
+# Clicks (button $3 as click_here takes it, default left) at picture point
+# x y of the main frame.
 click_picture() {
   geometry "$MAIN"
-  xdotool mousemove --sync "$((WX + $1))" "$((WY + TOP + $2))"
-  case "${3:-1}" in
-    double) xdotool click --repeat 2 --delay 80 1 ;;
-    *) xdotool click "${3:-1}" ;;
-  esac
+  click_at "$((WX + $1))" "$((WY + TOP + $2))" "${3:-1}"
 }
 
 # Clicks the middle of a catalogue button: x y w h.
@@ -131,7 +240,7 @@ app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 
 # Waits for the program to end; true when it ended with code 0 in time.
 ends_cleanly() {
-  if ! wait_until 5 app_gone; then
+  if ! wait_until "$RESPONSE" app_gone; then
     kill "$APP_PID" 2>/dev/null
     wait "$APP_PID" 2>/dev/null
     return 1
@@ -150,18 +259,26 @@ protocols = d.intern_atom('WM_PROTOCOLS')
 delete = d.intern_atom('WM_DELETE_WINDOW')
 event = protocol.event.ClientMessage(window=w, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
 w.send_event(event, event_mask=X.NoEventMask)
-d.flush()
+# Flushed only, the request can still be lost when the script exits.
+d.sync()
 PY
 }
 
 # Finds the main frame and the height of its menu bar (TOP), from where the
 # licence picture stands in it. The bar keeps its height from start to start:
 # it is searched for at the first start only, later starts just check it.
+# Every later step needs it: a failure ends the run. The deadlines are
+# generous, as the start's speed is not under test here: on a machine loaded
+# far beyond its cores a start has been seen to take over 10 s, its output
+# clean and its window mapped just after.
 find_main_frame() {
-  wait_until 10 one_window || { fail "no window after start-up"; return 1; }
+  local started=$APP_STARTED_US
+  require "no window after start-up" wait_until 30 one_window
   MAIN=$(visible_windows)
+  now_us
+  log "start $APP_RUNS: a window after $(((NOW_US - started) / 1000)) ms"
   # The first paint may come late on a busy machine: look again until it has.
-  wait_until 10 licence_shown || { fail "the licence picture is not on the screen"; return 1; }
+  require "the licence picture is not on the screen" wait_until "$RESPONSE" licence_shown
 }
 licence_shown() {
   local pw ph top=${TOP:-}
@@ -209,11 +326,35 @@ outer_window() {
   printf '0x%x\n' "$window"
 }
 
-# Sets OX, OY, OW, OH to the outer rectangle of window $1: that of the frame
-# a window manager put around it, else the window's own.
+# Sets OX, OY, OW, OH to the outer rectangle of window $1 as the user sees
+# it: the frame a window manager put around it (or the window itself) with
+# its X border, cut to the frame extents the manager reports plus that
+# border. A frame window may hold invisible resize borders, and some
+# managers' extents leave out the frame's X border.
 outer_rect() {
+  local extents left right top bottom x0 y0 x1 y1
   geometry "$(outer_window "$1")"
-  OX=$WX OY=$WY OW=$WW OH=$WH
+  x0=$((WX - WB)) y0=$((WY - WB)) x1=$((WX + WW + WB)) y1=$((WY + WH + WB))
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null |
+            sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p')
+  if [ -n "$extents" ]; then
+    read -r left right top bottom <<<"$extents"
+    local border=$WB
+    geometry "$1"
+    x0=$((x0 > WX - left - border ? x0 : WX - left - border))
+    y0=$((y0 > WY - top - border ? y0 : WY - top - border))
+    x1=$((x1 < WX + WW + right + border ? x1 : WX + WW + right + border))
+    y1=$((y1 < WY + WH + bottom + border ? y1 : WY + WH + bottom + border))
+  fi
+  OX=$x0 OY=$y0 OW=$((x1 - x0)) OH=$((y1 - y0))
+}
+
+# Starts a session bus of the run's own; sets BUS_ADDRESS and BUS_PID.
+start_session_bus() {
+  local started
+  started=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) ||
+    require "no session bus" false
+  { read -r BUS_ADDRESS; read -r BUS_PID; } <<<"$started"
 }
 
 # Starts window manager $1 (openbox, metacity, xfwm4, kwin_x11, fluxbox) for
@@ -224,18 +365,21 @@ start_window_manager() {
   [ "$manager" = none ] && return 0
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
   case "$manager" in
-    xfwm4) xfwm4 --compositor=off >"$SHOTS/wm.log" 2>&1 & ;;
+    # xfwm4 reads its settings over a session bus and quits without one.
+    xfwm4) start_session_bus
+           DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS NO_AT_BRIDGE=1 xfwm4 --compositor=off >"$SHOTS/wm.log" 2>&1 & ;;
     kwin_x11) QT_QPA_PLATFORM=xcb KWIN_COMPOSE=N kwin_x11 >"$SHOTS/wm.log" 2>&1 & ;;
     *) "$manager" >"$SHOTS/wm.log" 2>&1 & ;;
   esac
   WM_PID=$!
-  trap '[ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null; kill "$WM_PID" 2>/dev/null; rm -rf "$TMP"' EXIT
-  wait_until 10 wm_running || { fail "$manager did not start"; exit 1; }
+  # Generous: a manager's start under load is not under test.
+  require "$manager did not start" wait_until 30 wm_running
 }
 
-# "x y" of the outer corner of window $1, frame included.
+# "x y" of the outer corner of window $1, frame and X border included.
 outer_corner() {
-  xwininfo -id "$(outer_window "$1")" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { print x, $4 }'
+  outer_rect "$1"
+  echo "$OX $OY"
 }
 
 # A tip window appears with its top-left corner 15 pixels right of and below
@@ -246,16 +390,69 @@ tip_beside_pointer() {
   local px=$X py=$Y
   # The tip follows the pointer's last move, which may still be on its way.
   tip_at_pointer() {
+    local corner
+    SEEN="no tip; pointer at $px,$py"
     TIP=$(other_window "$@") || return 1
     geometry "$TIP"
     TIP_W=$WW TIP_H=$WH
-    [ "$(outer_corner "$TIP")" = "$((px + 15)) $((py + 15))" ]
+    corner=$(outer_corner "$TIP")
+    SEEN="tip ${TIP_W}x${TIP_H}, outer corner at ${corner/ /,}; pointer at $px,$py"
+    [ "$corner" = "$((px + 15)) $((py + 15))" ]
   }
-  wait_until 5 tip_at_pointer "$@"
+  wait_until "$RESPONSE" tip_at_pointer "$@"
 }
 
+tip_gone() { ! visible_windows | grep -qx "$TIP"; }
+
+# Clicks the middle of the tip and waits until it has gone.
 hide_tip() {
   geometry "$TIP"
-  xdotool mousemove --sync "$((WX + WW / 2))" "$((WY + WH / 2))" click 1
-  wait_until 5 bash -c "! xdotool search --onlyvisible --pid $APP_PID 2>/dev/null | grep -qx $TIP"
+  click_at "$((WX + WW / 2))" "$((WY + WH / 2))"
+  wait_until "$RESPONSE" tip_gone
+}
+
+# The action list's rows, found from the selection: list_shot grabs the
+# list's place into file $1; band_settled is true once the selection's band
+# is seen twice alike (a finished redraw, not a frame of it) and sets BAND_Y
+# and BAND_H, the band's top in the list and its height.
+list_shot() {
+  geometry "$MAIN"
+  place particular/list
+  grab "$PW" "$PH" "$((WX + PX))" "$((WY + TOP + PY))" "$1"
+}
+band_settled() {
+  local box
+  list_shot "$TMP/list.png"
+  box=$("$CONVERT" "$TMP/list.png" -alpha off -fuzz 10% -fill black +opaque "srgb(53,132,228)" -format '%@' info:)
+  if [[ "$box" =~ ^[0-9]+x([0-9]+)\+[0-9]+\+([0-9]+)$ ]] && [ "${BASH_REMATCH[1]}" -gt 5 ] &&
+     [ "$box" = "${LAST_BAND:-}" ]; then
+    BAND_H=${BASH_REMATCH[1]} BAND_Y=${BASH_REMATCH[2]}
+    return 0
+  fi
+  LAST_BAND=$box
+  return 1
+}
+
+# Clicks the first row of the action list and waits until it is selected;
+# sets ROW_H and ROW_Y, the rows' height and the first row's top in the list.
+measure_rows() {
+  place particular/list
+  click_picture "$((PX + 50))" "$((PY + 4))"
+  LAST_BAND=
+  wait_until "$RESPONSE" band_settled || return 1
+  ROW_H=$BAND_H ROW_Y=$BAND_Y
+}
+
+# Clicks row $1 (0 the first) of the action list, as measure_rows found
+# them ("double" as $2 for a double click).
+click_row() {
+  place particular/list
+  click_picture "$((PX + 50))" "$((PY + ROW_Y + $1 * ROW_H + ROW_H / 2))" "${2:-1}"
+}
+
+# True when row $1 of the action list is the selected one.
+row_selected() {
+  band_settled && [ "$BAND_Y" -eq $((ROW_Y + $1 * ROW_H)) ] && return 0
+  SEEN="selection band ${LAST_BAND:-none}, the row's band at y $((ROW_Y + $1 * ROW_H))"
+  return 1
 }

@@ -13,8 +13,10 @@ setup_run "$1" "$2" "e2e-side-shots-$MODE"
 
 start_window_manager "$MODE"
 
-# The page of the second row, known by its width: a side window out of place
-# may cover the main frame's edge.
+# The list and the page of its second row, known by their widths: a side
+# window's frame or shadow may cover the main frame's edge, so their pictures
+# are not compared here.
+LIST_WIDTH=495
 ACTION_WIDTH=546
 
 # True when side window $2 stands on side $3 (left or right) of the main
@@ -22,7 +24,7 @@ ACTION_WIDTH=546
 flush_beside() {
   outer_rect "$1"; local mx=$OX my=$OY mw=$OW mh=$OH
   outer_rect "$2"
-  RECTS="main frame ${mw}x${mh}+${mx}+${my}, side window ${OW}x${OH}+${OX}+${OY}"
+  SEEN="main frame ${mw}x${mh}+${mx}+${my}, side window ${OW}x${OH}+${OX}+${OY}"
   [ "$OY" -eq "$my" ] && [ "$OH" -eq "$mh" ] || return 1
   case "$3" in
     right) [ "$OX" -eq $((mx + mw)) ] ;;
@@ -30,12 +32,14 @@ flush_beside() {
   esac
 }
 
+# A side window is in place within about a second of the page switch that
+# showed it; the deadline leaves room for a loaded machine.
 check_beside() {
   local what=$1; shift
   if wait_until 5 flush_beside "$@"; then
     pass "$what: flush on the $3, outer height of the main frame"
   else
-    fail "$what: $RECTS"
+    fail "$what: $SEEN"
   fi
 }
 
@@ -63,9 +67,7 @@ check_caption_only() {
 }
 
 start_app
-if ! find_main_frame; then
-  exit 1
-fi
+find_main_frame
 
 # The main frame may be closed and minimised, nothing more.
 read -r flags functions decorations < <(motif_hints "$MAIN")
@@ -73,59 +75,50 @@ read -r flags functions decorations < <(motif_hints "$MAIN")
   pass "the main frame offers close and minimise only" || fail "main frame hints $flags $functions $decorations"
 
 click_place license/Accept
-wait_until 5 width_is "$MAIN" 580 || fail "Accept did not reach the start window"
+require "Accept did not reach the start window" wait_until "$RESPONSE" width_is "$MAIN" 580
 
 # From the start window to the list: the info dialog's first showing.
 click_place "main/Particular adjustment mode"
-if wait_until 5 window_count_is 2 && wait_until 5 picture_shows list list-first "${MASKS_list[@]}"; then
-  INFO=$(other_window "$MAIN")
-  check_beside "info dialog, first shown" "$MAIN" "$INFO" right
-  check_caption_only "the info dialog" "$INFO"
-else
-  fail "particular mode did not show the list with the info dialog"
-fi
+require "particular mode did not show the info dialog" wait_until "$RESPONSE" window_count_is 2
+require "particular mode did not show the list" wait_until "$RESPONSE" width_is "$MAIN" "$LIST_WIDTH"
+INFO=$(other_window "$MAIN")
+check_beside "info dialog, first shown" "$MAIN" "$INFO" right
+check_caption_only "the info dialog" "$INFO"
 /usr/bin/import -window root "$SHOTS/list-first.png"
 
 # The second row, run with OK: an action page with both side dialogs.
-place particular/list
-click_picture "$((PX + 50))" "$((PY + 10))"
-xdotool key Down
+require "a click on the first row of the list selected nothing" measure_rows
+log "list rows are ${ROW_H} px high, the first at y ${ROW_Y}"
+click_row 1
+require "a click on the second row did not select it" wait_until "$RESPONSE" row_selected 1
 click_place particular/OK
-if wait_until 5 window_count_is 3 && wait_until 5 width_is "$MAIN" "$ACTION_WIDTH"; then
-  ORDER=$(other_window "$MAIN" "$INFO")
-  check_beside "order dialog, first shown" "$MAIN" "$ORDER" left
-  check_beside "info dialog on an action page" "$MAIN" "$INFO" right
-  check_caption_only "the order dialog" "$ORDER"
-else
-  fail "OK on the second row did not open its action page"
-fi
+require "OK on the second row did not show the order dialog" wait_until "$RESPONSE" window_count_is 3
+require "OK on the second row did not open its action page" wait_until "$RESPONSE" width_is "$MAIN" "$ACTION_WIDTH"
+ORDER=$(other_window "$MAIN" "$INFO")
+check_beside "order dialog, first shown" "$MAIN" "$ORDER" left
+check_beside "info dialog on an action page" "$MAIN" "$INFO" right
+check_caption_only "the order dialog" "$ORDER"
 /usr/bin/import -window root "$SHOTS/action.png"
 
 click_place action/Back
-if wait_until 5 window_count_is 2 && wait_until 5 picture_shows list list-back "${MASKS_list[@]}"; then
-  check_beside "info dialog after Back" "$MAIN" "$INFO" right
-else
-  fail "Back did not return to the list"
-fi
+require "Back did not hide the order dialog" wait_until "$RESPONSE" window_count_is 2
+require "Back did not return to the list" wait_until "$RESPONSE" width_is "$MAIN" "$LIST_WIDTH"
+check_beside "info dialog after Back" "$MAIN" "$INFO" right
 
 click_place particular/OK
-if wait_until 5 window_count_is 3 && wait_until 5 width_is "$MAIN" "$ACTION_WIDTH"; then
-  check_beside "order dialog, shown again" "$MAIN" "$ORDER" left
-  check_beside "info dialog, shown again" "$MAIN" "$INFO" right
-else
-  fail "OK did not open the action page again"
-fi
+require "OK did not show the order dialog again" wait_until "$RESPONSE" window_count_is 3
+require "OK did not open the action page again" wait_until "$RESPONSE" width_is "$MAIN" "$ACTION_WIDTH"
+check_beside "order dialog, shown again" "$MAIN" "$ORDER" left
+check_beside "info dialog, shown again" "$MAIN" "$INFO" right
 
 click_place action/Back
-wait_until 5 window_count_is 2 || fail "Back did not return to the list"
+require "Back did not hide the order dialog" wait_until "$RESPONSE" window_count_is 2
+require "Back did not return to the list" wait_until "$RESPONSE" width_is "$MAIN" "$LIST_WIDTH"
 click_place particular/Settings
-if wait_until 5 window_count_is 3; then
-  OPTIONS=$(other_window "$MAIN" "$INFO")
-  check_caption_only "the options window" "$OPTIONS"
-  /usr/bin/import -window root "$SHOTS/options.png"
-else
-  fail "Settings did not show the options window"
-fi
+require "Settings did not show the options window" wait_until "$RESPONSE" window_count_is 3
+OPTIONS=$(other_window "$MAIN" "$INFO")
+check_caption_only "the options window" "$OPTIONS"
+/usr/bin/import -window root "$SHOTS/options.png"
 
 # A close request on a side dialog still ends the help.
 close_request "$INFO"

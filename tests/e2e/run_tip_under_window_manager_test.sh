@@ -12,21 +12,20 @@ setup_run "$1" "$2" e2e-wm-shots
 start_window_manager openbox
 
 start_app
-if find_main_frame; then
-  place license/ID_LICENSE_LICENSE
-  click_picture "$((PX + PW / 2))" "$((PY + PH / 2))" 3
-  tip_beside_pointer "$MAIN" && pass "a right click on the licence text shows its tip beside the pointer" ||
-    fail "no tip beside the pointer at the first right click"
-  [ -n "${TIP:-}" ] && hide_tip
-  click_picture "$((PX + PW / 4))" "$((PY + PH / 4))" 3
-  if tip_beside_pointer "$MAIN"; then
-    pass "after the tip was hidden, the next tip appears beside the pointer again"
-  else
-    fail "the tip came back at ${WX},${WY}, not beside the pointer ($(xdotool getmouselocation))"
-  fi
-  /usr/bin/import -window root "$SHOTS/tip-again.png"
-  close_request "$MAIN"
-  ends_cleanly && pass "a close request ends the program with code 0" || fail "the program did not end cleanly"
+find_main_frame
+place license/ID_LICENSE_LICENSE
+click_picture "$((PX + PW / 2))" "$((PY + PH / 2))" 3
+require "no tip beside the pointer at the first right click" tip_beside_pointer "$MAIN"
+pass "a right click on the licence text shows its tip beside the pointer"
+require "the tip stays after a click on it" hide_tip
+click_picture "$((PX + PW / 4))" "$((PY + PH / 4))" 3
+if tip_beside_pointer "$MAIN"; then
+  pass "after the tip was hidden, the next tip appears beside the pointer again"
+else
+  fail "the tip came back at ${WX},${WY}, not beside the pointer ($(xdotool getmouselocation))"
 fi
+/usr/bin/import -window root "$SHOTS/tip-again.png"
+close_request "$MAIN"
+ends_cleanly && pass "a close request ends the program with code 0" || fail "the program did not end cleanly"
 
 finish_run

@@ -35,47 +35,50 @@ tip_of() {
   tip_beside_pointer "$MAIN"
 }
 
-tip_gone() { ! visible_windows | grep -qx "$TIP"; }
-
 # The window that has the keyboard focus, as the X server has it.
 input_focus() {
   /usr/bin/python3 -c 'from Xlib import display; f = display.Display().get_input_focus().focus; print(f if isinstance(f, int) else f.id)'
 }
 
 start_app
-find_main_frame || exit 1
+find_main_frame
 
 # --- the size: the first tip of the run as large as the same tip later, and
 # a smaller text after a larger one
-tip_of "${ACCEPT[@]}" || fail "no tip for Accept"
+require "no tip for Accept" tip_of "${ACCEPT[@]}"
 FIRST="${TIP_W}x${TIP_H}"
-tip_of "${DECLINE[@]}" || fail "no tip for Decline"
+require "no tip for Decline" tip_of "${DECLINE[@]}"
 LARGER="${TIP_W}x${TIP_H}"
-tip_of "${ACCEPT[@]}" || fail "no tip for Accept after Decline"
+require "no tip for Accept after Decline" tip_of "${ACCEPT[@]}"
 AGAIN="${TIP_W}x${TIP_H}"
 [ "$FIRST" = "$AGAIN" ] && [ "${LARGER%x*}" -gt "${AGAIN%x*}" ] &&
   pass "Accept's tip is $AGAIN first and after Decline's $LARGER" ||
   fail "Accept's tip is $FIRST first, $AGAIN after Decline's $LARGER"
 
 # --- the outline: one dark pixel at every edge of the tip's own window
-geometry "$TIP"
-grab "$WW" "$WH" "$WX" "$WY" "$TMP/tip.png"
-outlined=1
-for p in "0,0" "$((WW / 2)),0" "$((WW - 1)),$((WH / 2))" "$((WW / 2)),$((WH - 1))" "0,$((WH / 2))" "$((WW - 1)),$((WH - 1))"; do
-  colour=$("$CONVERT" "$TMP/tip.png" -format "%[pixel:p{$p}]" info:)
-  [ "$colour" = "srgb(31,43,99)" ] || { outlined=0; log "at $p: $colour"; }
-done
-inside=$("$CONVERT" "$TMP/tip.png" -format "%[pixel:p{1,$((WH / 2))}]" info:)
-[ "$outlined" -eq 1 ] && [ "$inside" = "srgb(240,240,250)" ] &&
-  pass "the tip has a dark outline inside its own size" || fail "no outline around the tip (inside: $inside)"
+# A mapped tip may not be painted yet: look again until it is.
+outlined() {
+  local p colour inside wrong=
+  geometry "$TIP"
+  grab "$WW" "$WH" "$WX" "$WY" "$TMP/tip.png" || return 1
+  for p in "0,0" "$((WW / 2)),0" "$((WW - 1)),$((WH / 2))" "$((WW / 2)),$((WH - 1))" "0,$((WH / 2))" "$((WW - 1)),$((WH - 1))"; do
+    colour=$("$CONVERT" "$TMP/tip.png" -format "%[pixel:p{$p}]" info:)
+    [ "$colour" = "srgb(31,43,99)" ] || wrong+=" at $p: $colour;"
+  done
+  inside=$("$CONVERT" "$TMP/tip.png" -format "%[pixel:p{1,$((WH / 2))}]" info:)
+  SEEN="${wrong}inside: $inside"
+  [ -z "$wrong" ] && [ "$inside" = "srgb(240,240,250)" ]
+}
+wait_until "$RESPONSE" outlined && pass "the tip has a dark outline inside its own size" ||
+  fail "no outline around the tip ($SEEN)"
 /usr/bin/import -window root "$SHOTS/accept-tip.png"
 
 # --- stacking and focus: the screen the user clicked stays below the tip and
 # keeps the keyboard
 click_picture 100 60
-wait_until 5 tip_gone || fail "a click on the screen left the tip"
+require "a click on the screen left the tip" wait_until "$RESPONSE" tip_gone
 FOCUS=$(input_focus)
-tip_of "${DECLINE[@]}" || fail "no tip for Decline after a click on the screen"
+require "no tip for Decline after a click on the screen" tip_of "${DECLINE[@]}"
 above() {
   local tip main
   tip=$(outer_window "$TIP") main=$(outer_window "$MAIN")
@@ -89,22 +92,22 @@ above && pass "after a click on the screen the next tip stands above it" ||
   fail "the tip took the focus ($(input_focus), was $FOCUS)"
 # With tips on hover the tip follows the pointer across Decline.
 geometry "$MAIN"
-xdotool mousemove --sync "$((WX + 25))" "$((WY + WH - 13))" click 1
+click_at "$((WX + 25))" "$((WY + WH - 13))"
 FOCUS=$(input_focus)
-move_to() { geometry "$MAIN"; xdotool mousemove --sync "$((WX + $1))" "$((WY + TOP + $2))"; }
+move_to() { geometry "$MAIN"; move_pointer "$((WX + $1))" "$((WY + TOP + $2))"; }
 # The jump onto the button is an entry, not yet a move; then up and left,
 # never onto the tip, which stands below and right of the pointer.
 move_to 530 452
 move_to 525 450
-tip_beside_pointer "$MAIN" || fail "no tip on hover over Decline"
+require "no tip on hover over Decline" tip_beside_pointer "$MAIN"
 move_to 455 435
 tip_beside_pointer "$MAIN" && above && [ "$(input_focus)" = "$FOCUS" ] &&
   pass "on hover the tip follows the pointer on top, leaving the focus" ||
   fail "on hover the tip does not follow on top, or took the focus"
 /usr/bin/import -window root "$SHOTS/tip-above-screen.png"
 geometry "$MAIN"
-xdotool mousemove --sync "$((WX + 25))" "$((WY + WH - 13))" click 1
-wait_until 5 tip_gone || fail "a click on the hover switch left the tip"
+click_at "$((WX + 25))" "$((WY + WH - 13))"
+require "a click on the hover switch left the tip" wait_until "$RESPONSE" tip_gone
 
 # --- near every edge and corner of the display the oversize licence tip
 # stays on it: the main frame is moved so that the licence text lies under
@@ -114,39 +117,55 @@ HOME_X=$WX HOME_Y=$WY
 OFFSET_X=$((HOME_X - $(outer_rect "$MAIN"; echo "$OX")))
 OFFSET_Y=$((HOME_Y - $(outer_rect "$MAIN"; echo "$OY")))
 R=$((SCREEN_W - 3)) B=$((SCREEN_H - 3)) CX=$((SCREEN_W / 2 + 5)) CY=$((SCREEN_H / 2 + 5))
+# Some window managers keep every frame on the display: where one does, the
+# licence text cannot reach that point and the point is left out.
+checked_points=0
 for point in "2 2" "$CX 2" "$R 2" "2 $CY" "$CX $CY" "$R $CY" "2 $B" "$CX $B" "$R $B"; do
   read -r px py <<<"$point"
+  geometry "$MAIN"
+  before="$WX $WY" target="$((px - LICENCE_TEXT[0])) $((py - TOP - LICENCE_TEXT[1]))" last_at=
   xdotool windowmove "$MAIN" "$((px - LICENCE_TEXT[0] - OFFSET_X))" "$((py - TOP - LICENCE_TEXT[1] - OFFSET_Y))"
-  moved() { geometry "$MAIN"; [ "$WX" -eq "$((px - LICENCE_TEXT[0]))" ] && [ "$WY" -eq "$((py - TOP - LICENCE_TEXT[1]))" ]; }
-  wait_until 5 moved || { fail "the main frame did not move for the pointer at $px,$py"; continue; }
-  xdotool mousemove --sync "$px" "$py" click 3
-  shown() { TIP=$(other_window "$MAIN") && outer_rect "$TIP" && [ "$OW" -gt $((SCREEN_W / 2)) ] && [ "$OH" -gt $((SCREEN_H / 2)) ]; }
-  if wait_until 5 shown; then
-    [ "$OX" -ge 0 ] && [ "$OY" -ge 0 ] && [ $((OX + OW)) -le "$SCREEN_W" ] && [ $((OY + OH)) -le "$SCREEN_H" ] &&
-      pass "pointer at $px,$py: the ${OW}x${OH} tip is on the display at $OX,$OY" ||
-      fail "pointer at $px,$py: the ${OW}x${OH} tip at $OX,$OY runs off the display"
-    /usr/bin/import -window root "$SHOTS/edge-$px-$py.png"
-  else
-    fail "pointer at $px,$py: no oversize tip"
+  # At the place asked for, or moved elsewhere and at rest there.
+  came_to_rest() {
+    geometry "$MAIN"
+    local at="$WX $WY"
+    SEEN="at ${at/ /,}, asked for ${target/ /,}"
+    [ "$at" = "$target" ] || { [ "$at" != "$before" ] && [ "$at" = "$last_at" ]; } && return 0
+    last_at=$at
+    return 1
+  }
+  require "the main frame did not move for the pointer at $px,$py" wait_until "$RESPONSE" came_to_rest
+  if [ "$WX $WY" != "$target" ]; then
+    log "pointer at $px,$py: left out, the window manager keeps the main frame $SEEN"
+    continue
   fi
-  hide_tip || fail "pointer at $px,$py: the tip stays after a click on it"
+  checked_points=$((checked_points + 1))
+  click_at "$px" "$py" 3
+  shown() { TIP=$(other_window "$MAIN") && outer_rect "$TIP" && [ "$OW" -gt $((SCREEN_W / 2)) ] && [ "$OH" -gt $((SCREEN_H / 2)) ]; }
+  require "pointer at $px,$py: no oversize tip" wait_until "$RESPONSE" shown
+  [ "$OX" -ge 0 ] && [ "$OY" -ge 0 ] && [ $((OX + OW)) -le "$SCREEN_W" ] && [ $((OY + OH)) -le "$SCREEN_H" ] &&
+    pass "pointer at $px,$py: the ${OW}x${OH} tip is on the display at $OX,$OY" ||
+    fail "pointer at $px,$py: the ${OW}x${OH} tip at $OX,$OY runs off the display"
+  /usr/bin/import -window root "$SHOTS/edge-$px-$py.png"
+  require "pointer at $px,$py: the tip stays after a click on it" hide_tip
 done
+[ "$checked_points" -gt 0 ] || fail "no point at the display's edges could be checked"
 xdotool windowmove "$MAIN" "$((HOME_X - OFFSET_X))" "$((HOME_Y - OFFSET_Y))"
 back() { geometry "$MAIN"; [ "$WX" -eq "$HOME_X" ] && [ "$WY" -eq "$HOME_Y" ]; }
-wait_until 5 back || fail "the main frame did not come back"
+require "the main frame did not come back" wait_until "$RESPONSE" back
 
 # --- a press on the menu bar opens the menu and hides the tip
-tip_of "${ACCEPT[@]}" || fail "no tip for Accept before opening the menu"
+require "no tip for Accept before opening the menu" tip_of "${ACCEPT[@]}"
 geometry "$MAIN"
-xdotool mousemove --sync "$((WX + 20))" "$((WY + TOP / 2))" click 1
-wait_until 5 tip_gone && pass "opening the File menu hides the tip" || fail "the tip stays over the open menu"
+click_at "$((WX + 20))" "$((WY + TOP / 2))"
+wait_until "$RESPONSE" tip_gone && pass "opening the File menu hides the tip" || fail "the tip stays over the open menu"
 xdotool key Escape
-wait_until 5 one_window || fail "the File menu did not close"
+require "the File menu did not close" wait_until "$RESPONSE" one_window
 
 # --- a press on Accept, which switches the page, leaves no tip behind
-tip_of "${ACCEPT[@]}" || fail "no tip for Accept before pressing it"
+require "no tip for Accept before pressing it" tip_of "${ACCEPT[@]}"
 click_button "${ACCEPT[@]}"
-if wait_until 5 width_is "$MAIN" 580 && wait_until 5 tip_gone && one_window; then
+if wait_until "$RESPONSE" width_is "$MAIN" 580 && wait_until "$RESPONSE" tip_gone && one_window; then
   pass "pressing Accept shows the start window without the tip"
 else
   fail "after pressing Accept: $(visible_windows | wc -l) windows, tip $(tip_gone && echo gone || echo shown)"

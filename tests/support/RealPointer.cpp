@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/settings.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
 
@@ -65,7 +66,7 @@ void RealPointer::Click(wxWindow* window, int button)
     window->Bind(upType, probe);
     // A click that quits destroys the window while we wait.
     wxWeakRef<wxWindow> alive(window);
-    sim.MouseClick(button);
+    ClickHere(button);
     const bool arrived = WaitFor([&] { return released; });
     if (alive)
         window->Unbind(upType, probe);
@@ -82,8 +83,47 @@ void RealPointer::Press(wxWindow* button, wxPoint client)
     };
     button->Bind(wxEVT_BUTTON, probe);
     MoveTo(button, client);
-    sim.MouseClick();
+    ClickHere();
     EXPECT_TRUE(WaitFor([&] { return clicked; })) << "no click";
     button->Unbind(wxEVT_BUTTON, probe);
     PumpEvents();
+}
+
+void RealPointer::ClickHere(int button)
+{
+    WaitToPress();
+    sim.MouseClick(button);
+    Pressed(1);
+}
+
+void RealPointer::DoubleClickHere()
+{
+    WaitToPress();
+    sim.MouseDblClick();
+    Pressed(2);
+}
+
+void RealPointer::ButtonDown(int button)
+{
+    WaitToPress();
+    sim.MouseDown(button);
+    Pressed(1);
+}
+
+void RealPointer::WaitToPress()
+{
+    if (nextPressAfterMs == 0)
+        return;
+    EXPECT_TRUE(WaitFor([&] { return sinceLastPress.Time() > nextPressAfterMs; }, nextPressAfterMs + 1000))
+        << "the double-click time did not pass";
+}
+
+void RealPointer::Pressed(int clicks)
+{
+    int doubleClickMs = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+    if (doubleClickMs <= 0)
+        doubleClickMs = 500;
+    // The simulator's events are on their way to the X server: a little more.
+    nextPressAfterMs = clicks * doubleClickMs + 50;
+    sinceLastPress.Start();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/gdicmn.h>
+#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 
 class wxWindow;
@@ -27,5 +28,22 @@ protected:
     // Handlers bound before this one have run by then.
     void Press(wxWindow* button, wxPoint client);
 
+    // A click, a double click and a press of a button at the pointer, each
+    // no sooner than the toolkit's double-click time after the last press
+    // (twice that after a double click), so that the toolkit never pairs
+    // presses meant as separate clicks. Every press goes through these.
+    void ClickHere(int button = wxMOUSE_BTN_LEFT);
+    void DoubleClickHere();
+    void ButtonDown(int button);
+
     wxUIActionSimulator sim;
+
+private:
+    // Waits, pumping events, until a press may follow the last one.
+    void WaitToPress();
+    // Starts the wait for the next press: the last came just now.
+    void Pressed(int clicks);
+
+    wxStopWatch sinceLastPress;
+    long nextPressAfterMs = 0;
 };

@@ -41,7 +41,7 @@ public:
     file_option_store store{""};
 };
 
-class HintPanelTest : public ::testing::Test
+class HintPanelTest : public ::testing::Test, protected RealPointer
 {
 protected:
     HintPanelTest()
@@ -78,8 +78,9 @@ protected:
         wxCheckBox* box = panel->GetOnMoveCheck();
         const bool before = box->IsChecked();
         sim.MouseMove(box->ClientToScreen(wxPoint(8, box->GetSize().y / 2)));
-        WaitFor([&] { return box->GetScreenRect().Contains(wxGetMousePosition()); });
-        sim.MouseClick();
+        ASSERT_TRUE(WaitFor([&] { return box->GetScreenRect().Contains(wxGetMousePosition()); }))
+            << "the pointer is not over the box";
+        ClickHere();
         EXPECT_TRUE(WaitFor([&] { return box->IsChecked() != before; })) << "the click did not toggle the box";
         PumpEvents();
     }
@@ -89,7 +90,6 @@ protected:
     std::unique_ptr<ScopedSource> scope;
     TipFrame* frame = nullptr;
     HintPanel* panel = nullptr;
-    wxUIActionSimulator sim;
 };
 
 }

@@ -75,7 +75,7 @@ protected:
         };
         list->Bind(wxEVT_LISTBOX_DCLICK, probe);
         MoveTo(list, RowPoint(row), 1);
-        sim.MouseDblClick();
+        DoubleClickHere();
         EXPECT_TRUE(WaitFor([&] { return doubled; })) << "no double click";
         list->Unbind(wxEVT_LISTBOX_DCLICK, probe);
         PumpEvents();

@@ -20,7 +20,8 @@ protected:
         owner = Adopt(new wxFrame(nullptr, wxID_ANY, "owner", wxPoint(100, 100), wxSize(300, 200)));
         ShowAndWait(owner);
         sim.MouseMove(300, 300);
-        WaitFor([] { return wxGetMousePosition() == wxPoint(300, 300); });
+        EXPECT_TRUE(WaitFor([] { return wxGetMousePosition() == wxPoint(300, 300); }))
+            << "the pointer did not move";
     }
 
     // Moves the pointer over the owner and waits until it is there.
@@ -159,7 +160,7 @@ TEST_F(TipWindowTest, AnyButtonPressOnTheTipOrItsTextHidesIt)
             PumpEvents();
             const wxPoint inside = besideText ? wxPoint(2, 2) : TipText()->GetPosition() + wxPoint(3, 3);
             PointAt(tip->ClientToScreen(inside));
-            sim.MouseClick(button);
+            ClickHere(button);
             EXPECT_TRUE(WaitFor([&] { return !tip->IsShown(); }));
         }
     }
@@ -294,7 +295,7 @@ TEST_F(TipWindowTest, APressOnAnyWindowHidesTheTipBeforeTheWindowSeesIt)
             };
             window->Bind(c.press, probe);
             MoveTo(window, wxPoint(40, 40));
-            sim.MouseDown(c.button);
+            ButtonDown(c.button);
             EXPECT_TRUE(WaitFor([&] { return arrived; }));
             sim.MouseUp(c.button);
             PumpEvents();
