@@ -120,30 +120,15 @@ void TipScreen<W>::PlaceSideWindow(wxWindow* window, int side)
 {
     if (window && window->IsTopLevel() && side >= SIDE_LEFT && side <= SIDE_BELOW) {
         if (sideWindows.empty())
-            WatchFrame(this);
+            frameWatch.Watch(*this);
         if (sideWindows.count(window) == 0)
-            WatchFrame(window);
+            frameWatch.Watch(*window);
         const wxRect asked = BesideRect(this->GetRect(), window->GetSize(), side);
         sideWindows[window] = SidePlacement{side, asked.GetTopLeft(), 0, wxRect(), wxRect()};
         settleUntil = wxGetLocalTimeMillis() + kSettleMilliseconds;
         ScheduleSettle();
     }
     PlaceWindowBeside(*this, window, side);
-}
-
-template <class W>
-void TipScreen<W>::WatchFrame(wxWindow* window)
-{
-    window->Bind(wxEVT_MOVE, &TipScreen::OnFrameChange, this);
-    window->Bind(wxEVT_SIZE, &TipScreen::OnFrameChange, this);
-    window->Bind(wxEVT_SHOW, &TipScreen::OnFrameChange, this);
-}
-
-template <class W>
-void TipScreen<W>::OnFrameChange(wxEvent& event)
-{
-    event.Skip();
-    ScheduleSettle();
 }
 
 template <class W>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameSet.h"
+#include "FrameWatch.h"
 #include "TipTargetBase.h"
 
 #include <wx/event.h>
@@ -67,8 +68,6 @@ private:
         wxRect seen;
     };
 
-    void WatchFrame(wxWindow* window);
-    void OnFrameChange(wxEvent& event);
     void ScheduleSettle();
     void SettleSideWindows();
 
@@ -77,6 +76,7 @@ private:
     // Side windows follow the frames until then, in milliseconds.
     wxLongLong settleUntil = 0;
     bool settlePending = false;
+    FrameWatch frameWatch{[this] { ScheduleSettle(); }};
 
     wxDECLARE_EVENT_TABLE();
 };

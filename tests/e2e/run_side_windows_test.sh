@@ -7,6 +7,7 @@
 set -u
 
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/tip_checks.sh"
 on_own_display "$0" "$@"
 MODE=$3
 setup_run "$1" "$2" "e2e-side-shots-$MODE"
@@ -104,6 +105,7 @@ fi
 click_place action/Back
 if wait_until 5 window_count_is 2 && wait_until 5 picture_shows list list-back "${MASKS_list[@]}"; then
   check_beside "info dialog after Back" "$MAIN" "$INFO" right
+  check_tip_against_side_windows
 else
   fail "Back did not return to the list"
 fi
