@@ -1,12 +1,13 @@
 #include "TipScreen.h"
 
+#include "FrameExtents.h"
 #include "TipGlobals.h"
 
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
-#include <wx/weakref.h>
+#include <wx/time.h>
 
 #include <algorithm>
 #include <type_traits>
@@ -107,12 +108,10 @@ bool TipScreen<W>::DoAction(const wxString& action)
 
 namespace {
 
-// What a window manager adds around a top-level window; nothing until it has
-// framed the window.
-wxSize Decorations(const wxWindow& window)
-{
-    return window.GetSize() - window.GetClientSize();
-}
+// How long after a page switch, and how many times each, side windows are
+// put right again.
+constexpr long kSettleMilliseconds = 3000;
+constexpr int kMaxCorrections = 6;
 
 }
 
@@ -120,31 +119,56 @@ template <class W>
 void TipScreen<W>::PlaceSideWindow(wxWindow* window, int side)
 {
     if (window && window->IsTopLevel() && side >= SIDE_LEFT && side <= SIDE_BELOW) {
-        const bool first = sideWindows.count(window) == 0;
-        sideWindows[window] = SidePlacement{side, Decorations(*window)};
-        if (first)
-            window->Bind(wxEVT_SIZE, &TipScreen::OnSideWindowSize, this);
+        if (sideWindows.empty())
+            frameWatch.Watch(*this);
+        if (sideWindows.count(window) == 0)
+            frameWatch.Watch(*window);
+        const wxRect asked = BesideRect(this->GetRect(), window->GetSize(), side);
+        sideWindows[window] = SidePlacement{side, asked.GetTopLeft(), 0, wxRect(), wxRect()};
+        settleUntil = wxGetLocalTimeMillis() + kSettleMilliseconds;
+        ScheduleSettle();
     }
     PlaceWindowBeside(*this, window, side);
 }
 
 template <class W>
-void TipScreen<W>::OnSideWindowSize(wxSizeEvent& event)
+void TipScreen<W>::ScheduleSettle()
 {
-    event.Skip();
-    auto* window = static_cast<wxWindow*>(event.GetEventObject());
-    const auto placed = sideWindows.find(window);
-    if (placed == sideWindows.end() || Decorations(*window) == placed->second.decorations)
+    if (settlePending || wxGetLocalTimeMillis() > settleUntil)
         return;
-    // Not from within the toolkit's own handling of the new frame, which
-    // would undo the size given here.
-    const int side = placed->second.side;
-    placed->second.decorations = Decorations(*window);
-    wxWeakRef<wxWindow> alive(window);
-    this->CallAfter([this, alive, side] {
-        if (alive)
-            PlaceSideWindow(alive, side);
+    // Not from within the toolkit's own handling of a new frame, which
+    // would undo what is asked here.
+    settlePending = true;
+    this->CallAfter([this] {
+        settlePending = false;
+        SettleSideWindows();
     });
+}
+
+template <class W>
+void TipScreen<W>::SettleSideWindows()
+{
+    const FrameExtents frame(*this);
+    if (!frame.IsKnown())
+        return;
+    for (auto& [window, placed] : sideWindows) {
+        if (!window->IsShown())
+            continue;
+        const FrameExtents beside(*window);
+        if (!beside.IsKnown())
+            continue;
+        const wxRect want = BesideRect(frame.Outer(), beside.Outer().GetSize(), placed.side);
+        // Nothing changed since the last request: it is on its way.
+        const bool asked = want == placed.want && beside.Outer() == placed.seen;
+        if (want == beside.Outer() || asked || placed.corrections >= kMaxCorrections)
+            continue;
+        ++placed.corrections;
+        placed.want = want;
+        placed.seen = beside.Outer();
+        placed.requested += want.GetTopLeft() - beside.Outer().GetTopLeft();
+        FrameExtents::Request(*window, placed.requested,
+                              beside.Client().GetSize() + want.GetSize() - beside.Outer().GetSize());
+    }
 }
 
 template <class W>
@@ -207,29 +231,29 @@ void SetOuterRect(wxWindow* window, int x, int y, int width, int height)
 
 }
 
+wxRect BesideRect(const wxRect& frame, wxSize window, int side)
+{
+    switch (side) {
+    case SIDE_LEFT:
+        return wxRect(frame.x - window.x, frame.y, window.x, frame.height);
+    case SIDE_RIGHT:
+        return wxRect(frame.GetRight() + 1, frame.y, window.x, frame.height);
+    case SIDE_ABOVE:
+        return wxRect(frame.x, frame.y - window.y, frame.width, window.y);
+    case SIDE_BELOW:
+        return wxRect(frame.x, frame.GetBottom() + 1, frame.width, window.y);
+    default:
+        return wxRect();
+    }
+}
+
 void PlaceWindowBeside(const wxWindow& frame, wxWindow* window, int side)
 {
     if (!window)
         return;
-    const wxPoint f = frame.GetPosition();
-    const wxSize fs = frame.GetSize();
-    const wxSize ws = window->GetSize();
-    switch (side) {
-    case SIDE_LEFT:
-        SetOuterRect(window, f.x - ws.x, f.y, ws.x, fs.y);
-        break;
-    case SIDE_RIGHT:
-        SetOuterRect(window, f.x + fs.x, f.y, ws.x, fs.y);
-        break;
-    case SIDE_ABOVE:
-        SetOuterRect(window, f.x, f.y - ws.y, fs.x, ws.y);
-        break;
-    case SIDE_BELOW:
-        SetOuterRect(window, f.x, f.y + fs.y, fs.x, ws.y);
-        break;
-    default:
-        break;
-    }
+    const wxRect rect = BesideRect(frame.GetRect(), window->GetSize(), side);
+    if (!rect.IsEmpty())
+        SetOuterRect(window, rect.x, rect.y, rect.width, rect.height);
 }
 
 template class TipScreen<wxFrame>;

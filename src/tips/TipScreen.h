@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameSet.h"
+#include "FrameWatch.h"
 #include "TipTargetBase.h"
 
 #include <wx/event.h>
@@ -11,7 +12,6 @@
 class wxCloseEvent;
 class wxMouseEvent;
 class wxPaintEvent;
-class wxSizeEvent;
 
 // What TipFrame and TipDialog share: a screen that paints its current page's
 // picture, lays the page's widgets over it, answers the mouse on the page's
@@ -44,9 +44,10 @@ protected:
     // The first hot area of the current page that holds the point, or none.
     const TipRegion* HitRegion(wxPoint point) const;
 
-    // Puts a window beside the screen, and a top-level one there again once
-    // the window manager has framed it: its frame is unknown until it is
-    // first shown.
+    // Puts a window beside the screen. A top-level one is put there again,
+    // from the frames as the X server shows them, whenever its frame or the
+    // screen's changes shortly after: the window manager frames and moves
+    // both windows only after they were placed.
     void PlaceSideWindow(wxWindow* window, int side);
 
     std::vector<FrameSet> sets;
@@ -57,16 +58,32 @@ private:
     struct SidePlacement
     {
         int side;
-        wxSize decorations;
+        // Where the window's frame was last asked to go; a manager may
+        // put it elsewhere by a constant offset.
+        wxPoint requested;
+        // Made since the window was last placed by a page switch.
+        int corrections;
+        // The last correction: where the window should go, and where it stood.
+        wxRect want;
+        wxRect seen;
     };
 
-    void OnSideWindowSize(wxSizeEvent& event);
+    void ScheduleSettle();
+    void SettleSideWindows();
 
-    // Top-level side windows, with their side and frame when last placed.
-    std::map<const wxWindow*, SidePlacement> sideWindows;
+    // Top-level side windows, with their side and where they were asked to go.
+    std::map<wxWindow*, SidePlacement> sideWindows;
+    // Side windows follow the frames until then, in milliseconds.
+    wxLongLong settleUntil = 0;
+    bool settlePending = false;
+    FrameWatch frameWatch{[this] { ScheduleSettle(); }};
 
     wxDECLARE_EVENT_TABLE();
 };
+
+// The outer rectangle beside frame, on side, of a window of outer size
+// window; empty for an unknown side.
+wxRect BesideRect(const wxRect& frame, wxSize window, int side);
 
 // Gives window the side of frame named by side (outer rectangles as the
 // toolkit reports them); a null window or an unknown side moves nothing.

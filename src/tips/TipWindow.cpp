@@ -2,6 +2,7 @@
 
 #include "TipFonts.h"
 #include "TipGlobals.h"
+#include "TipWindowHints.h"
 
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
@@ -41,9 +42,11 @@ int PlaceOnAxis(int pointer, int tipExtent, int displayExtent)
 TipWindow::TipWindow(wxWindow* parent)
 {
     // Stays on top: a window manager would otherwise raise a clicked screen
-    // over it, and every later tip would show behind that screen.
+    // over it, and every later tip would show behind that screen. No border
+    // of the window manager's: the window draws its own outline.
     Create(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-           wxSTAY_ON_TOP | wxFRAME_NO_TASKBAR | wxFULL_REPAINT_ON_RESIZE);
+           wxNO_BORDER | wxSTAY_ON_TOP | wxFRAME_NO_TASKBAR | wxFULL_REPAINT_ON_RESIZE);
+    MarkAsTip(*this);
     SetClientSize(1, 1);
     Move(0, 0);
     SetBackgroundColour(wxColour(240, 240, 250));
@@ -69,12 +72,10 @@ TipWindow::TipWindow(wxWindow* parent)
     text->Bind(wxEVT_MIDDLE_DOWN, &TipWindow::OnMouseDown, this);
 
     border = item->GetBorder();
-    wxEvtHandler::AddFilter(&pressFilter);
 }
 
 TipWindow::~TipWindow()
 {
-    wxEvtHandler::RemoveFilter(&pressFilter);
     if (GetTipWindow() == this)
         SetTipWindow(nullptr);
 }
@@ -84,7 +85,7 @@ wxPoint TipWindow::PlaceTip(wxPoint mouse, wxSize tip, wxSize display)
     return wxPoint(PlaceOnAxis(mouse.x, tip.x, display.x), PlaceOnAxis(mouse.y, tip.y, display.y));
 }
 
-void TipWindow::ShowTip(wxWindow* /*owner*/, const wxString& key)
+void TipWindow::ShowTip(wxWindow* owner, const wxString& key)
 {
     // In hover mode the same key comes on every movement: only move then.
     const bool changed = key != shownKey;
@@ -100,9 +101,10 @@ void TipWindow::ShowTip(wxWindow* /*owner*/, const wxString& key)
         FitToText();
     }
 
-    // Never takes the focus from the screen the user works in.
+    // Its hints keep the focus on the screen the user works in.
     if (!IsShown()) {
-        ShowWithoutActivating();
+        MakeTipTransientFor(*this, owner);
+        Show(true);
         // Until the window is first shown the text measures itself without
         // its font: measure again now that it has it.
         FitToText();

@@ -7,6 +7,7 @@
 set -u
 
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/tip_checks.sh"
 on_own_display "$0" "$@"
 MODE=$3
 setup_run "$1" "$2" "e2e-side-shots-$MODE"
@@ -104,6 +105,7 @@ click_place action/Back
 require "Back did not hide the order dialog" wait_until "$RESPONSE" window_count_is 2
 require "Back did not return to the list" wait_until "$RESPONSE" width_is "$MAIN" "$LIST_WIDTH"
 check_beside "info dialog after Back" "$MAIN" "$INFO" right
+check_tip_against_side_windows
 
 click_place particular/OK
 require "OK did not show the order dialog again" wait_until "$RESPONSE" window_count_is 3

@@ -213,3 +213,35 @@ TEST_F(TipListBoxTest, RowsWithoutAnItemAndAnEmptyListDoNothing)
     Click(list, wxMOUSE_BTN_RIGHT);
     EXPECT_FALSE(tip->IsShown());
 }
+
+// Guards against a tip left floating after a press on the scroll bar: the
+// toolkit handles that press itself, and the list box never sees it.
+TEST_F(TipListBoxTest, APressOnTheScrollBarHidesTheTip)
+{
+    for (int row = 0; row < 40; ++row)
+        list->AddItem(wxString::Format("Row %d", row), "ID_HEAD", "");
+    PumpEvents();
+    bool listSawPress = false;
+    auto probe = [&](wxMouseEvent& event) {
+        listSawPress = true;
+        event.Skip();
+    };
+    list->Bind(wxEVT_LEFT_DOWN, probe);
+
+    MoveTo(list, RowPoint(1), 1);
+    Click(list, wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(WaitFor([&] { return TipShows("Heading tip") && tip->IsShownOnScreen(); }));
+    PumpEvents();
+
+    // In the trough below the slider, at the list's right edge.
+    const wxRect onScreen = list->GetScreenRect();
+    MovePointer(wxPoint(onScreen.GetRight() - 3, onScreen.GetBottom() - 10));
+    const int firstRowTop = RowPoint(1).y;
+    sim.MouseClick();
+
+    EXPECT_TRUE(WaitFor([&] { return !tip->IsShown(); }));
+    // The scroll bar had it: the rows moved, and the list saw no press.
+    EXPECT_TRUE(WaitFor([&] { return list->HitTest(wxPoint(20, firstRowTop)) != 1; }));
+    EXPECT_FALSE(listSawPress);
+    list->Unbind(wxEVT_LEFT_DOWN, probe);
+}

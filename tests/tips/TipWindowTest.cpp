@@ -7,6 +7,9 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <wx/button.h>
+
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -347,4 +350,48 @@ TEST_F(TipWindowTest, ACloseRequestOnTheTipLeavesNoDanglingTipWindow)
     EXPECT_FALSE(TipTargetBase().ShowTip(owner, "ID_TWO"));
     EXPECT_TRUE(texts.destroy_windows());
     tip = nullptr;
+}
+
+// Guards against a tip that a window manager frames, gives the focus, marks
+// urgent or stacks below the program's windows: what the window tells the
+// manager before it is mapped, read from the X server.
+TEST_F(TipWindowTest, TellsTheWindowManagerItIsATipOfTheOwnersWindow)
+{
+    auto* button = new wxButton(owner, wxID_ANY, "owner's button");
+    tip->SetTitle("hinted tip");
+    tip->ShowTip(button, "ID_ONE");
+    ASSERT_TRUE(WaitFor([] { return XWindowByTitle("hinted tip").viewable; }));
+
+    auto atoms = [](const char* property) {
+        std::vector<std::string> names;
+        for (unsigned long atom : XPropertyOf("hinted tip", property))
+            names.push_back(XAtomName(atom));
+        return names;
+    };
+    auto has = [](const std::vector<std::string>& names, const char* name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    EXPECT_EQ(std::vector<std::string>{"_NET_WM_WINDOW_TYPE_TOOLTIP"}, atoms("_NET_WM_WINDOW_TYPE"));
+    const std::vector<std::string> state = atoms("_NET_WM_STATE");
+    for (const char* name : {"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(has(state, name));
+    }
+
+    // Refuses the input (flag 1 of WM_HINTS, then the input field).
+    const std::vector<unsigned long> hints = XPropertyOf("hinted tip", "WM_HINTS");
+    ASSERT_GE(hints.size(), 2u);
+    EXPECT_TRUE(hints[0] & 1);
+    EXPECT_EQ(0u, hints[1]);
+    // No decorations at all (flag 2 of the Motif hints, then the third field).
+    const std::vector<unsigned long> motif = XPropertyOf("hinted tip", "_MOTIF_WM_HINTS");
+    ASSERT_GE(motif.size(), 3u);
+    EXPECT_TRUE(motif[0] & 2);
+    EXPECT_EQ(0u, motif[2]);
+    // Belongs to the owner's top-level window, not to the button.
+    EXPECT_EQ(std::vector<unsigned long>{XWindowIdByTitle("owner")}, XPropertyOf("hinted tip", "WM_TRANSIENT_FOR"));
+    // A zero user time asks to be mapped without activation, which some
+    // managers answer by marking the window urgent.
+    for (unsigned long time : XPropertyOf("hinted tip", "_NET_WM_USER_TIME"))
+        EXPECT_NE(0u, time);
 }

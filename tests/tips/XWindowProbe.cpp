@@ -24,6 +24,28 @@ bool IsViewableTitled(Display* display, Window window, const std::string& title,
     return match && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
 }
 
+Window FindTitled(Display* display, Window window, const std::string& title)
+{
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name) {
+        const bool match = title == name;
+        XFree(name);
+        if (match)
+            return window;
+    }
+    Window root, parent;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && !found; ++i)
+            found = FindTitled(display, children[i], title);
+        if (children)
+            XFree(children);
+    }
+    return found;
+}
+
 // Depth first, so that it finds the client window inside a window manager's frame.
 bool Find(Display* display, Window window, const std::string& title, XWindowState& state)
 {
@@ -58,6 +80,52 @@ XWindowState XWindowByTitle(const std::string& title)
     if (display)
         Find(display.get(), DefaultRootWindow(display.get()), title, state);
     return state;
+}
+
+std::vector<unsigned long> XPropertyOf(const std::string& title, const std::string& property)
+{
+    std::vector<unsigned long> items;
+    DisplayPtr display(XOpenDisplay(nullptr));
+    if (!display)
+        return items;
+    const Window window = FindTitled(display.get(), DefaultRootWindow(display.get()), title);
+    if (!window)
+        return items;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const Atom name = XInternAtom(display.get(), property.c_str(), False);
+    if (XGetWindowProperty(display.get(), window, name, 0, 1024, False, AnyPropertyType, &type, &format, &count,
+                           &after, &data) == Success && data) {
+        // Xlib hands 32-bit items over as longs.
+        if (format == 32) {
+            const auto* values = reinterpret_cast<const unsigned long*>(data);
+            items.assign(values, values + count);
+        }
+        XFree(data);
+    }
+    return items;
+}
+
+std::string XAtomName(unsigned long atom)
+{
+    DisplayPtr display(XOpenDisplay(nullptr));
+    if (!display || atom == None)
+        return {};
+    char* name = XGetAtomName(display.get(), atom);
+    if (!name)
+        return {};
+    std::string result(name);
+    XFree(name);
+    return result;
+}
+
+unsigned long XWindowIdByTitle(const std::string& title)
+{
+    DisplayPtr display(XOpenDisplay(nullptr));
+    return display ? FindTitled(display.get(), DefaultRootWindow(display.get()), title) : 0;
 }
 
 int XWindowHeight(const std::string& title)

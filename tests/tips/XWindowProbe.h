@@ -17,6 +17,17 @@ struct XWindowState
 // The viewable top-level window titled so; not viewable when there is none.
 XWindowState XWindowByTitle(const std::string& title);
 
+// The 32-bit items of a property of the top-level window titled so, viewable
+// or not (ATOM, CARDINAL, WINDOW, WM_HINTS and the like); empty when the
+// window or the property is missing.
+std::vector<unsigned long> XPropertyOf(const std::string& title, const std::string& property);
+
+// The name of an atom, as a property of XPropertyOf holds it.
+std::string XAtomName(unsigned long atom);
+
+// The X id of the top-level window titled so, viewable or not; 0 when none.
+unsigned long XWindowIdByTitle(const std::string& title);
+
 // The height of the viewable top-level window titled so, or 0.
 int XWindowHeight(const std::string& title);
 
