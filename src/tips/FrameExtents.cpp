@@ -28,9 +28,10 @@ Window TopOf(Display* display, Window window)
     }
 }
 
-// Left, right, top and bottom, as the manager reports them; zero without a report.
-void ReportedExtents(Display* display, Window window, long extents[4])
+// Left, right, top and bottom, as the manager reports them; false without a report.
+bool ReportedExtents(Display* display, Window window, long extents[4])
 {
+    bool reported = false;
     Atom type = None;
     int format = 0;
     unsigned long count = 0;
@@ -42,9 +43,11 @@ void ReportedExtents(Display* display, Window window, long extents[4])
         const auto* values = reinterpret_cast<const long*>(data);
         for (int i = 0; i < 4; ++i)
             extents[i] = values[i];
+        reported = true;
     }
     if (data)
         XFree(data);
+    return reported;
 }
 
 }
@@ -67,20 +70,26 @@ FrameExtents::FrameExtents(const wxWindow& window)
     XTranslateCoordinates(display, xid, attributes.root, 0, 0, &x, &y, &child);
     client = wxRect(x, y, attributes.width, attributes.height);
 
+    long extents[4] = {0, 0, 0, 0};
+    const bool reported = ReportedExtents(display, xid, extents);
     const Window top = TopOf(display, xid);
+    int border = attributes.border_width;
     if (top != xid) {
         XWindowAttributes frame;
         if (!XGetWindowAttributes(display, top, &frame))
             return;
         // The frame's position is that of its border's outer corner.
-        outer = wxRect(frame.x, frame.y, frame.width + 2 * frame.border_width, frame.height + 2 * frame.border_width);
-    } else {
-        long extents[4] = {0, 0, 0, 0};
-        ReportedExtents(display, xid, extents);
-        const int border = attributes.border_width;
-        outer = wxRect(x - border - extents[0], y - border - extents[2],
-                       attributes.width + 2 * border + extents[0] + extents[1],
-                       attributes.height + 2 * border + extents[2] + extents[3]);
+        border = frame.border_width;
+        outer = wxRect(frame.x, frame.y, frame.width + 2 * border, frame.height + 2 * border);
+    }
+    if (reported || top == xid) {
+        // A frame may hold invisible resize borders beyond what the user
+        // sees, and some managers' extents leave out the frame's X border:
+        // the outline is the frame cut to the extents plus that border.
+        const wxRect seen(x - border - extents[0], y - border - extents[2],
+                          attributes.width + 2 * border + extents[0] + extents[1],
+                          attributes.height + 2 * border + extents[2] + extents[3]);
+        outer = top == xid ? seen : outer.Intersect(seen);
     }
     known = true;
 }

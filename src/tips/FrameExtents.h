@@ -6,8 +6,9 @@ class wxWindow;
 
 // A top-level window's outline as the X server shows it, read at
 // construction: the frame a window manager put around it, that frame's X
-// border included; without such a frame, the window itself widened by the
-// frame extents the manager reports (none without a manager). The toolkit's
+// border included, cut to the frame extents the manager reports (plus that
+// border); without such a frame, the window itself widened by the extents
+// (none without a manager). The toolkit's
 // own sizes are estimates that a manager may never confirm.
 class FrameExtents
 {

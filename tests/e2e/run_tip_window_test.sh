@@ -116,6 +116,21 @@ geometry "$MAIN"
 HOME_X=$WX HOME_Y=$WY
 OFFSET_X=$((HOME_X - $(outer_rect "$MAIN"; echo "$OX")))
 OFFSET_Y=$((HOME_Y - $(outer_rect "$MAIN"; echo "$OY")))
+# Managers differ on which corner of the frame a move asks for (its X border
+# or not): learn the difference from a short move, then go back.
+xdotool windowmove "$MAIN" "$((HOME_X + 7 - OFFSET_X))" "$((HOME_Y + 5 - OFFSET_Y))"
+moved_and_still() {
+  geometry "$MAIN"
+  SEEN="at $WX,$WY"
+  [ "$WX $WY" != "$HOME_X $HOME_Y" ] && [ "$WX $WY" = "${last_at:-}" ] && return 0
+  last_at="$WX $WY"
+  return 1
+}
+last_at= && require "the main frame did not move for a short move" wait_until "$RESPONSE" moved_and_still
+OFFSET_X=$((OFFSET_X + WX - HOME_X - 7)) OFFSET_Y=$((OFFSET_Y + WY - HOME_Y - 5))
+xdotool windowmove "$MAIN" "$((HOME_X - OFFSET_X))" "$((HOME_Y - OFFSET_Y))"
+at_home() { geometry "$MAIN"; SEEN="at $WX,$WY"; [ "$WX $WY" = "$HOME_X $HOME_Y" ]; }
+require "the main frame did not come back from a short move" wait_until "$RESPONSE" at_home
 R=$((SCREEN_W - 3)) B=$((SCREEN_H - 3)) CX=$((SCREEN_W / 2 + 5)) CY=$((SCREEN_H / 2 + 5))
 # Some window managers keep every frame on the display: where one does, the
 # licence text cannot reach that point and the point is left out.
