@@ -23,10 +23,27 @@ RESPONSE=15
 DOUBLE_CLICK_MS=400
 
 # Runs the calling script "$@" again on an X display of its own, unless it
-# already is: other tests move the pointer on the shared display.
+# already is: other tests move the pointer on the shared display. The server
+# picks a free display number itself: xvfb-run -a picks one by the lock files
+# it sees, and two runs starting at once can pick the same, leaving one
+# program without a display.
 on_own_display() {
   [ -n "${VYX_E2E_OWN_DISPLAY:-}" ] && return 0
-  VYX_E2E_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+  local dir server number status
+  dir=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/server.log" &
+  server=$!
+  trap 'kill "$server" 2>/dev/null; rm -rf "$dir"' EXIT
+  server_ready() { kill -0 "$server" 2>/dev/null && grep -q '^[0-9][0-9]*$' "$dir/display"; }
+  if ! wait_until 30 server_ready; then
+    echo "e2e: FAIL: the X server did not start"
+    cat "$dir/server.log"
+    exit 1
+  fi
+  read -r number <"$dir/display"
+  DISPLAY=:$number VYX_E2E_OWN_DISPLAY=1 "$@"
+  status=$?
+  exit "$status"
 }
 
 # Prints the output of every start of the program in this run, and the
