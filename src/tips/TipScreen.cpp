@@ -10,6 +10,7 @@
 #include <wx/time.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <type_traits>
 
 wxBEGIN_EVENT_TABLE_TEMPLATE1(TipScreen, W, W)
@@ -112,6 +113,8 @@ namespace {
 // put right again.
 constexpr long kSettleMilliseconds = 3000;
 constexpr int kMaxCorrections = 6;
+// The most that a manager puts a frame beside where it was asked to.
+constexpr int kMaxBorder = 8;
 
 }
 
@@ -165,7 +168,12 @@ void TipScreen<W>::SettleSideWindows()
         ++placed.corrections;
         placed.want = want;
         placed.seen = beside.Outer();
-        placed.requested += want.GetTopLeft() - beside.Outer().GetTopLeft();
+        // A manager may put a frame a border away from where it was asked
+        // to: ask that much beside it. A larger gap is a frame read before
+        // the manager placed it, and says nothing of the manager.
+        const wxPoint drift = placed.requested - beside.Outer().GetTopLeft();
+        const bool border = std::abs(drift.x) <= kMaxBorder && std::abs(drift.y) <= kMaxBorder;
+        placed.requested = want.GetTopLeft() + (border ? drift : wxPoint(0, 0));
         FrameExtents::Request(*window, placed.requested,
                               beside.Client().GetSize() + want.GetSize() - beside.Outer().GetSize());
     }
