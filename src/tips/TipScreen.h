@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameSet.h"
+#include "RecentPictures.h"
 #include "TipTargetBase.h"
 
 #include <wx/event.h>
@@ -52,6 +53,9 @@ protected:
     std::vector<FrameSet> sets;
     FrameSet current;
     PagePicture picture;
+    // The current page's picture and those of the two pages before it stay
+    // decoded: enough for a return to the list and back.
+    RecentPictures recentPictures{3};
 
 private:
     struct SidePlacement
