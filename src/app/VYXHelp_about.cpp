@@ -67,7 +67,7 @@ wxHtmlWindow* VYXHelp_about::GetHtml()
 }
 
 // Laying out the page at start-up, for a window that most runs never show,
-// took a sixth of what the help's start-up costs beyond a bare frame. Both
+// took a fifth of what the help's start-up costs beyond a bare frame. Both
 // children come together, in this order: a frame stretches a sole child over
 // its client area, and gives its focus to the first child that takes it.
 void VYXHelp_about::MakeContents()
