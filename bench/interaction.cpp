@@ -1,6 +1,6 @@
 // The help's screens, built as the program builds them, driven in-process:
-// memory once every main-frame page has been shown, and the time of a page
-// switch, a changed tip and a same-key tip. Prints one "name value" a line.
+// the time of a changed tip and of a same-key tip. Prints one "name value" a
+// line. Page switches are timed on the real program, at the X server.
 
 #include "MainTipFrame.h"
 #include "ScreenCatalogue.h"
@@ -17,25 +17,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A field of /proc/self/status, in kB.
-long StatusKb(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.compare(0, field.size() + 1, field + ":") == 0)
-            return std::stol(line.substr(field.size() + 1));
-    return -1;
-}
 
 double Milliseconds(Clock::duration d)
 {
@@ -85,27 +72,8 @@ private:
     {
         auto* main = dynamic_cast<MainTipFrame*>(sources_manager().get_window("main"));
         main->Update();
-        std::printf("rss_first_paint_kb %ld\n", StatusKb("VmRSS"));
 
         Presser presser;
-        std::vector<wxString> pages;
-        for (const FrameSet& page : main->GetSets())
-            pages.push_back(page.name);
-
-        // Every page once, as a user going through them would see them.
-        std::vector<double> firstShows;
-        for (const wxString& page : pages)
-            firstShows.push_back(Time([&] { presser.RunAction("main", page); }));
-        wxYield();
-        Report("first_show", firstShows);
-        std::printf("rss_every_page_kb %ld\nhwm_every_page_kb %ld\n", StatusKb("VmRSS"), StatusKb("VmHWM"));
-
-        std::vector<double> switches;
-        for (int round = 0; round < 20; ++round)
-            for (const wxString& page : pages)
-                switches.push_back(Time([&] { presser.RunAction("main", page); }));
-        Report("page_switch", switches);
-
         presser.RunAction("main", "main");
         const wxString keys[] = {"ID_MAIN_SELECT", "ID_MAIN_QUIT"};
         std::vector<double> changed;

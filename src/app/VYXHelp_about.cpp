@@ -40,7 +40,40 @@ VYXHelp_about::VYXHelp_about(wxWindow* parent)
               wxCAPTION | wxRAISED_BORDER | wxCLOSE_BOX | wxSYSTEM_MENU)
 {
     SetBackgroundColour(GetClassicSysColour(COLOUR_INACTIVE_CAPTION_TEXT));
+    SetClientSize(kClientSize);
 
+    Bind(wxEVT_BUTTON, &VYXHelp_about::OnOK, this, kOkId);
+    Bind(wxEVT_CLOSE_WINDOW, &VYXHelp_about::OnClose, this);
+    Bind(wxEVT_HTML_LINK_CLICKED, &VYXHelp_about::OnLink, this, kHtmlId);
+}
+
+bool VYXHelp_about::Show(bool show)
+{
+    if (show)
+        MakeContents();
+    return wxFrame::Show(show);
+}
+
+wxButton* VYXHelp_about::GetOkButton()
+{
+    MakeContents();
+    return ok;
+}
+
+wxHtmlWindow* VYXHelp_about::GetHtml()
+{
+    MakeContents();
+    return html;
+}
+
+// Laying out the page at start-up, for a window that most runs never show,
+// took a fifth of what the help's start-up costs beyond a bare frame. Both
+// children come together, in this order: a frame stretches a sole child over
+// its client area, and gives its focus to the first child that takes it.
+void VYXHelp_about::MakeContents()
+{
+    if (html)
+        return;
     html = new wxHtmlWindow(this, kHtmlId, wxPoint(0, 0), wxSize(400, 80), wxHW_SCROLLBAR_AUTO, "ID_HTML_WINDOW");
     // The view lays its page out in fonts of its own and ignores SetFont; set
     // before the page, so the page is laid out in them.
@@ -55,10 +88,6 @@ VYXHelp_about::VYXHelp_about(wxWindow* parent)
     // The toolkit's buttons may be taller than the room under the page: grow
     // the window by what the button needs, never shrink it.
     SetClientSize(kClientSize.x, std::max(kClientSize.y, ok->GetRect().GetBottom() + 1));
-
-    Bind(wxEVT_BUTTON, &VYXHelp_about::OnOK, this, kOkId);
-    Bind(wxEVT_CLOSE_WINDOW, &VYXHelp_about::OnClose, this);
-    Bind(wxEVT_HTML_LINK_CLICKED, &VYXHelp_about::OnLink, this, kHtmlId);
 }
 
 void VYXHelp_about::OnOK(wxCommandEvent&)

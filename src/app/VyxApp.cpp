@@ -6,12 +6,26 @@
 #include "hover_setting.h"
 #include "sources_core_tip.h"
 
+#include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 wxIMPLEMENT_APP(VyxApp);
 
 VyxApp::VyxApp()
 {
     // A failed toolkit check must never put a dialog in front of the user.
     wxDISABLE_ASSERTS_IN_RELEASE_BUILD();
+#ifdef __GLIBC__
+    // A screen gives back the pictures of pages it has not shown lately and
+    // decodes them again when they return. By default the allocator hands
+    // those megabytes to the system at once and faults them in anew for the
+    // next picture, which costs twice the decoding; kept in the heap, up to
+    // a few pictures' worth, they serve the next picture instead.
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
 }
 
 // The program takes no arguments: the toolkit sees only the program's name,

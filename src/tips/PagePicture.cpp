@@ -44,6 +44,14 @@ bool PagePicture::IsDecoded() const
     return shared && shared->decoded;
 }
 
+void PagePicture::Release()
+{
+    if (!shared || shared->name.empty() || shared->size == wxDefaultSize)
+        return;
+    shared->bitmap = wxBitmap();
+    shared->decoded = false;
+}
+
 bool PagePicture::IsSameAs(const PagePicture& other) const
 {
     if (shared == other.shared)

@@ -9,7 +9,7 @@
 
 // A page's picture. Its size is known from the start, so a screen can be
 // fitted and placed with it; its pixels are decoded the first time they are
-// drawn or asked for, and then kept and shared by every copy.
+// drawn or asked for, and then kept and shared by every copy until released.
 class PagePicture
 {
 public:
@@ -29,6 +29,10 @@ public:
     const wxBitmap& GetBitmap() const;
     wxImage ConvertToImage() const { return GetBitmap().ConvertToImage(); }
     bool IsDecoded() const;
+    // Gives back the decoded pixels of every copy; the next draw decodes them
+    // again. A picture made from a bitmap has nothing to decode from and
+    // keeps it.
+    void Release();
 
     // Whether both are the same picture, as copies of one page's are.
     bool IsSameAs(const PagePicture& other) const;

@@ -92,6 +92,7 @@ bool TipScreen<W>::DoAction(const wxString& action)
 
     current = *found;
     picture = current.picture;
+    recentPictures.Shown(picture);
     this->SetFont(current.font);
     FitToPicture();
 

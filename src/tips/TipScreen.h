@@ -2,6 +2,7 @@
 
 #include "FrameSet.h"
 #include "FrameWatch.h"
+#include "RecentPictures.h"
 #include "TipTargetBase.h"
 
 #include <wx/event.h>
@@ -53,6 +54,9 @@ protected:
     std::vector<FrameSet> sets;
     FrameSet current;
     PagePicture picture;
+    // The current page's picture and those of the two pages before it stay
+    // decoded: enough for a return to the list and back.
+    RecentPictures recentPictures{3};
 
 private:
     struct SidePlacement
