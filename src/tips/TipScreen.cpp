@@ -37,6 +37,8 @@ TipScreen<W>::TipScreen(wxWindow* parent, long style)
     }
     picture = PagePicture("default");
     TipScreen::FitToPicture();
+    quietTimer.SetOwner(this);
+    this->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { SettleSideWindows(); }, quietTimer.GetId());
 }
 
 template <class W>
@@ -116,6 +118,10 @@ constexpr long kSettleMilliseconds = 3000;
 constexpr int kMaxCorrections = 6;
 // The most that a manager puts a frame beside where it was asked to.
 constexpr int kMaxBorder = 8;
+// How long the frames stay still before they are read, and how long at
+// most a correction waits for that.
+constexpr int kQuietMilliseconds = 100;
+constexpr long kMaxWaitMilliseconds = 400;
 
 }
 
@@ -138,20 +144,20 @@ void TipScreen<W>::PlaceSideWindow(wxWindow* window, int side)
 template <class W>
 void TipScreen<W>::ScheduleSettle()
 {
-    if (settlePending || wxGetLocalTimeMillis() > settleUntil)
+    const wxLongLong now = wxGetLocalTimeMillis();
+    if (now > settleUntil)
         return;
-    // Not from within the toolkit's own handling of a new frame, which
-    // would undo what is asked here.
-    settlePending = true;
-    this->CallAfter([this] {
-        settlePending = false;
-        SettleSideWindows();
-    });
+    if (movingSince == 0)
+        movingSince = now;
+    // Frames that never stand still are read all the same, now and then.
+    if (!quietTimer.IsRunning() || now - movingSince < kMaxWaitMilliseconds)
+        quietTimer.StartOnce(kQuietMilliseconds);
 }
 
 template <class W>
 void TipScreen<W>::SettleSideWindows()
 {
+    movingSince = 0;
     const FrameExtents frame(*this);
     if (!frame.IsKnown())
         return;

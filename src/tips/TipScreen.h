@@ -6,6 +6,7 @@
 #include "TipTargetBase.h"
 
 #include <wx/event.h>
+#include <wx/timer.h>
 
 #include <map>
 #include <vector>
@@ -79,7 +80,11 @@ private:
     std::map<wxWindow*, SidePlacement> sideWindows;
     // Side windows follow the frames until then, in milliseconds.
     wxLongLong settleUntil = 0;
-    bool settlePending = false;
+    // Corrections wait for the frames to be still: while a manager is
+    // still answering, a frame and its window are read at different moments.
+    wxTimer quietTimer;
+    // When the frames first moved since the last correction, 0 when they have not.
+    wxLongLong movingSince = 0;
     FrameWatch frameWatch{[this] { ScheduleSettle(); }};
 
     wxDECLARE_EVENT_TABLE();

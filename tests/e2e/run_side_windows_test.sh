@@ -34,11 +34,14 @@ flush_beside() {
 }
 
 # A side window is in place within about a second of the page switch that
-# showed it; the deadline leaves room for a loaded machine.
+# showed it; the deadline leaves room for a loaded machine. The time given
+# runs from the click to the end of the look that found it in place, a look
+# itself taking a fifth of a second or more.
 check_beside() {
   local what=$1; shift
   if wait_until 5 flush_beside "$@"; then
-    pass "$what: flush on the $3, outer height of the main frame"
+    now_us
+    pass "$what: flush on the $3, outer height of the main frame (seen $(((NOW_US - CLICKED_US) / 1000)) ms after the click)"
   else
     fail "$what: $SEEN"
   fi
