@@ -26,32 +26,22 @@ DOUBLE_CLICK_MS=400
 # already is: other tests move the pointer on the shared display. The server
 # picks a free display number itself: xvfb-run -a picks one by the lock files
 # it sees, and two runs starting at once can pick the same, leaving one
-# program without a display. A server that has written its number can still
-# find the display taken (another server on it is just ending) and quit: it
-# counts only once it answers, and another is started in its place.
+# program without a display. A server trying a number removes that display's
+# socket file before it finds the number taken, and a server that resets
+# when its last client leaves then stops answering: -noreset keeps it on its
+# other socket.
 on_own_display() {
   [ -n "${VYX_E2E_OWN_DISPLAY:-}" ] && return 0
-  local dir server number status attempt
+  local dir server number status
   dir=$(mktemp -d)
-  trap 'stop_own_server; rm -rf "$dir"' EXIT
-  stop_own_server() { [ -n "${server:-}" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null; }
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/server.log" &
+  server=$!
+  trap 'kill "$server" 2>/dev/null && wait "$server" 2>/dev/null; rm -rf "$dir"' EXIT
   server_up() { kill -0 "$server" 2>/dev/null && grep -q '^[0-9][0-9]*$' "$dir/display"; }
-  server_settled() { ! kill -0 "$server" 2>/dev/null || xprop -display ":$number" -root >/dev/null 2>&1; }
-  for attempt in 1 2 3; do
-    rm -f "$dir/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/server.log" &
-    server=$!
-    if wait_until 30 server_up; then
-      read -r number <"$dir/display"
-      wait_until 30 server_settled && kill -0 "$server" 2>/dev/null && break
-    fi
-    echo "e2e: X server $attempt did not answer on display :${number:-?}; its log:"
+  server_answers() { read -r number <"$dir/display" && xprop -display ":$number" -root >/dev/null 2>&1; }
+  if ! wait_until 30 server_up || ! wait_until 30 server_answers; then
+    echo "e2e: FAIL: the X server did not start"
     cat "$dir/server.log"
-    stop_own_server
-    server= number=
-  done
-  if [ -z "$server" ]; then
-    echo "e2e: FAIL: no X server of its own"
     exit 1
   fi
   DISPLAY=:$number VYX_E2E_OWN_DISPLAY=1 "$@"
