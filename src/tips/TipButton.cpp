@@ -32,7 +32,8 @@ void TipButton::OnClick(wxCommandEvent& /*event*/)
 
 void TipButton::OnRightUp(wxMouseEvent& /*event*/)
 {
-    ShowOwnTip();
+    if (PressBeganOn(*this))
+        ShowOwnTip();
 }
 
 void TipButton::OnMotion(wxMouseEvent& /*event*/)

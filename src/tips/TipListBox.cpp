@@ -58,6 +58,8 @@ void TipListBox::OnMotion(wxMouseEvent& event)
 
 void TipListBox::OnRightUp(wxMouseEvent& event)
 {
+    if (!PressBeganOn(*this))
+        return;
     const int row = HitTest(event.GetPosition());
     const TipListItem* item = ItemAt(row);
     if (!item)

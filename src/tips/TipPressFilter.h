@@ -1,6 +1,9 @@
 #pragma once
 
 class wxWindow;
+typedef struct _GtkWidget GtkWidget;
+typedef struct _GValue GValue;
+typedef struct _GSignalInvocationHint GSignalInvocationHint;
 
 // Hides the tip window at any mouse button press anywhere in the program,
 // before the press reaches its window: also on the parts that the toolkit
@@ -8,6 +11,10 @@ class wxWindow;
 // presses never become the program's own events. The tip never takes the
 // focus, so losing the focus cannot be what hides it after a click elsewhere.
 // Watches from construction to destruction.
+//
+// It also keeps where the last press came down. A press on the tip hides it,
+// and the X server then gives the release to whatever lies beneath: a
+// release there ends no click of its own.
 class TipPressFilter
 {
 public:
@@ -16,8 +23,19 @@ public:
     TipPressFilter(const TipPressFilter&) = delete;
     TipPressFilter& operator=(const TipPressFilter&) = delete;
 
+    // Whether the last press came down on window or inside it.
+    bool PressBeganOn(const wxWindow& window) const;
+
 private:
+    static int OnPress(GSignalInvocationHint* hint, unsigned count, const GValue* values, void* self);
+    void Pressed(GtkWidget* widget, const void* event);
+
     wxWindow* tip;
     unsigned signal = 0;
     unsigned long hook = 0;
+    // The widget that first saw the last press (its parents see it after,
+    // as the same event), cleared should it be destroyed.
+    GtkWidget* pressed = nullptr;
+    const void* pressEvent = nullptr;
+    unsigned pressTime = 0;
 };

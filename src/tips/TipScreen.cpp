@@ -198,6 +198,8 @@ const TipRegion* TipScreen<W>::HitRegion(wxPoint point) const
 template <class W>
 void TipScreen<W>::OnClick(wxMouseEvent& event)
 {
+    if (!PressBeganOn(*this))
+        return;
     if (const TipRegion* hit = HitRegion(event.GetPosition()))
         ShowTip(this, hit->GetKey());
 }

@@ -39,3 +39,9 @@ void TipTargetBase::RunCommand(const wxString& command)
     const CommandParts split = CommandParts::Split(command);
     RunAction(split.target, split.action);
 }
+
+bool TipTargetBase::PressBeganOn(const wxWindow& window)
+{
+    const TipWindow* tip = GetTipWindow();
+    return !tip || tip->PressBeganOn(window);
+}

@@ -23,6 +23,10 @@ public:
     // Runs "target\action"; see CommandParts.
     void RunCommand(const wxString& command);
 
+    // Whether a button release on window ends a press that came down there
+    // too, as a click does; without a tip window, any release does.
+    static bool PressBeganOn(const wxWindow& window);
+
 protected:
     sources_manager sources;
 

@@ -21,6 +21,10 @@ public:
 
     void ShowTip(wxWindow* owner, const wxString& key);
 
+    // Whether the last mouse press came down on window or inside it: a
+    // release that ends a click elsewhere is no click on window.
+    bool PressBeganOn(const wxWindow& window) const { return pressFilter.PressBeganOn(window); }
+
     // Where a tip of outer size tip goes for the pointer at mouse on a
     // display of size display: 15 pixels beside the pointer,
     // flipped to the other side near the right or bottom edge, and kept on

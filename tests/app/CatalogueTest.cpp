@@ -1,5 +1,6 @@
 #include "CatalogueTest.h"
 
+#include "FrameExtents.h"
 #include "ProgramSource.h"
 #include "ScreenCatalogue.h"
 #include "TipButton.h"
@@ -111,7 +112,28 @@ bool CatalogueTest::ShowPage(const wxString& page)
 {
     main->RunCommand("main\\" + page);
     PumpEvents();
+    EXPECT_TRUE(WaitFor([&] { return SideDialogsInPlace(); })) << "side dialogs not beside the main frame";
     return CurrentPage() == page;
+}
+
+bool CatalogueTest::SideDialogsInPlace() const
+{
+    const FrameExtents frame(*main);
+    if (!frame.IsKnown() || main->GetRect() != frame.Outer())
+        return false;
+    const wxRect& outer = frame.Outer();
+    for (TipDialog* dialog : {infoDialog, orderDialog}) {
+        if (!dialog->IsShown())
+            continue;
+        const FrameExtents beside(*dialog);
+        if (!beside.IsKnown() || dialog->GetRect() != beside.Outer())
+            return false;
+        const wxRect& seen = beside.Outer();
+        const int x = dialog == infoDialog ? outer.GetRight() + 1 : outer.GetLeft() - seen.width;
+        if (seen.x != x || seen.y != outer.y || seen.height != outer.height)
+            return false;
+    }
+    return true;
 }
 
 wxPoint CatalogueTest::RowPoint(int row) const

@@ -31,13 +31,17 @@ protected:
     std::vector<wxString> ShownButtons(wxWindow* screen) const;
     std::vector<wxWindow*> ShownTopLevelWindows() const;
     wxString CurrentPage() const;
-    // Switches the main frame the way its buttons do, repaint included;
-    // answers whether the page became current.
+    // Switches the main frame the way its buttons do, repaint included, and
+    // waits until its side dialogs stand beside it on the X server and the
+    // toolkit knows where; answers whether the page became current.
     bool ShowPage(const wxString& page);
 
     void ClickButton(wxWindow* button) { EnterAt(button); Click(button); }
     // A client point of the action list on the given row.
     wxPoint RowPoint(int row) const;
+    // Whether every shown side dialog stands flush beside the main frame on
+    // the X server, and the toolkit has the same rectangles.
+    bool SideDialogsInPlace() const;
 
     sources_manager sources;
     MainTipFrame* main = nullptr;
