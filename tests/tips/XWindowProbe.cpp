@@ -14,61 +14,46 @@ struct DisplayCloser
 
 using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
 
-bool IsViewableTitled(Display* display, Window window, const std::string& title, XWindowAttributes& attributes)
+bool IsTitled(Display* display, Window window, const std::string& title)
 {
     char* name = nullptr;
     if (!XFetchName(display, window, &name) || !name)
         return false;
     const bool match = title == name;
     XFree(name);
-    return match && XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+    return match;
 }
 
-Window FindTitled(Display* display, Window window, const std::string& title)
+bool IsOnScreen(Display* display, Window window)
 {
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) && name) {
-        const bool match = title == name;
-        XFree(name);
-        if (match)
-            return window;
-    }
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+// Depth first, so that it finds the client window inside a window manager's
+// frame; 0 when no window matches.
+template <class Match>
+Window FindFirst(Display* display, Window window, const Match& match)
+{
+    if (match(window))
+        return window;
     Window root, parent;
     Window* children = nullptr;
     unsigned count = 0;
     Window found = 0;
     if (XQueryTree(display, window, &root, &parent, &children, &count)) {
         for (unsigned i = 0; i < count && !found; ++i)
-            found = FindTitled(display, children[i], title);
+            found = FindFirst(display, children[i], match);
         if (children)
             XFree(children);
     }
     return found;
 }
 
-// Depth first, so that it finds the client window inside a window manager's frame.
-bool Find(Display* display, Window window, const std::string& title, XWindowState& state)
+Window FindTitled(Display* display, const std::string& title)
 {
-    XWindowAttributes attributes;
-    if (IsViewableTitled(display, window, title, attributes)) {
-        Window child;
-        XTranslateCoordinates(display, window, attributes.root, 0, 0, &state.x, &state.y, &child);
-        state.width = attributes.width;
-        state.height = attributes.height;
-        state.viewable = true;
-        return true;
-    }
-    Window root, parent;
-    Window* children = nullptr;
-    unsigned count = 0;
-    bool found = false;
-    if (XQueryTree(display, window, &root, &parent, &children, &count)) {
-        for (unsigned i = 0; i < count && !found; ++i)
-            found = Find(display, children[i], title, state);
-        if (children)
-            XFree(children);
-    }
-    return found;
+    return FindFirst(display, DefaultRootWindow(display),
+                     [&](Window window) { return IsTitled(display, window, title); });
 }
 
 }
@@ -77,8 +62,20 @@ XWindowState XWindowByTitle(const std::string& title)
 {
     XWindowState state;
     DisplayPtr display(XOpenDisplay(nullptr));
-    if (display)
-        Find(display.get(), DefaultRootWindow(display.get()), title, state);
+    if (!display)
+        return state;
+    Display* d = display.get();
+    const Window window = FindFirst(d, DefaultRootWindow(d), [&](Window candidate) {
+        return IsTitled(d, candidate, title) && IsOnScreen(d, candidate);
+    });
+    XWindowAttributes attributes;
+    if (!window || !XGetWindowAttributes(d, window, &attributes))
+        return state;
+    Window child;
+    XTranslateCoordinates(d, window, attributes.root, 0, 0, &state.x, &state.y, &child);
+    state.width = attributes.width;
+    state.height = attributes.height;
+    state.viewable = true;
     return state;
 }
 
@@ -88,7 +85,7 @@ std::vector<unsigned long> XPropertyOf(const std::string& title, const std::stri
     DisplayPtr display(XOpenDisplay(nullptr));
     if (!display)
         return items;
-    const Window window = FindTitled(display.get(), DefaultRootWindow(display.get()), title);
+    const Window window = FindTitled(display.get(), title);
     if (!window)
         return items;
     Atom type = None;
@@ -125,7 +122,7 @@ std::string XAtomName(unsigned long atom)
 unsigned long XWindowIdByTitle(const std::string& title)
 {
     DisplayPtr display(XOpenDisplay(nullptr));
-    return display ? FindTitled(display.get(), DefaultRootWindow(display.get()), title) : 0;
+    return display ? FindTitled(display.get(), title) : 0;
 }
 
 int XWindowHeight(const std::string& title)
