@@ -3,11 +3,10 @@
 #include "TipsTestSupport.h"
 #include "XWindowProbe.h"
 
+#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
-
-#include <wx/button.h>
 
 #include <algorithm>
 #include <map>
