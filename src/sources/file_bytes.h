@@ -17,8 +17,8 @@ struct file_read
 
 // The whole content of a regular file of at most limit bytes. Anything else
 // (a pipe, a device, a folder, a larger file) is refused without waiting on
-// it, and a device or pipe without being opened.
-// Paths are bytes, used as given.
+// it, and a device or pipe without being opened. Here and below, a path is
+// bytes, used as given.
 file_read read_file_bytes(const std::string& path, size_t limit);
 
 // The new content of a file made from its old one (none when the file does

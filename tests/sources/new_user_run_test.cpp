@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// "Значение: [$VYXVAR]" in Windows-1251, as lang.ini holds it.
+// "Значение: [$VYXVAR]" in Windows-1251, as a file of tip texts holds it.
 const char lang_ini[] = "ID_LICENSE_ACCEPT=\xC7\xED\xE0\xF7\xE5\xED\xE8\xE5: [$VYXVAR]\n";
 
 // In the texts below "@" stands for the test's temporary folder and "APP"
@@ -43,9 +43,10 @@ struct run_case
     const char* vyxvar;  // its bytes; nullptr: unset
     std::vector<std::pair<const char*, std::optional<std::string>>> environment; // none: removed
     std::vector<std::pair<std::string, mode_t>> folders; // there before the run
+    const char* texts;   // the file that holds the tip texts
     bool toggles;        // the user ticks the hover box, which stores the option
     const char* tip;     // what the licence's Accept button shows, UTF-8
-    std::vector<std::string> made; // what the run leaves on disk that was not there
+    std::vector<std::string> made; // what the run leaves on disk that was not there, the option file last
     const char* report;  // the line on stderr after the program's name; nullptr: none
 };
 
@@ -58,25 +59,37 @@ const char* const unset = nullptr;
 const std::optional<std::string> removed;
 
 const run_case run_cases[] = {
-    {"NonAsciiValueInCUtf8", "C.UTF-8", "Пётр", {}, {}, false, "Значение: [Пётр]", {}, nullptr},
-    {"NonAsciiValueInRussianUtf8", "ru_RU.UTF-8", "Пётр", {}, {}, false, "Значение: [Пётр]", {}, nullptr},
-    {"NonAsciiValueInKoi8", "ru_RU.KOI8-R", "\xF0\xA3\xD4\xD2", {}, {}, false, "Значение: [Пётр]", {}, nullptr},
-    {"ValueOutsideWindows1251", "ru_RU.UTF-8", "Zoë 😀 №", {}, {}, false, "Значение: [Zo? ? №]", {}, nullptr},
-    {"NonAsciiHome", "ru_RU.UTF-8", unset, {{"HOME", "@/дом"}, {"XDG_CONFIG_HOME", removed}}, {{"дом", 0755}},
-     true, "Значение: [$VYXVAR]", {"дом/.config", "дом/.config/APP.conf"}, nullptr},
+    {"NonAsciiValueInCUtf8", "C.UTF-8", "Пётр", {}, {}, "lang.ini", false,
+     "Значение: [Пётр]", {}, nullptr},
+    {"NonAsciiValueInRussianUtf8", "ru_RU.UTF-8", "Пётр", {}, {}, "lang.ini", false,
+     "Значение: [Пётр]", {}, nullptr},
+    {"NonAsciiValueInKoi8", "ru_RU.KOI8-R", "\xF0\xA3\xD4\xD2", {}, {}, "lang.ini", false,
+     "Значение: [Пётр]", {}, nullptr},
+    {"ValueOutsideWindows1251", "ru_RU.UTF-8", "Zoë 😀 №", {}, {}, "lang.ini", false,
+     "Значение: [Zo? ? №]", {}, nullptr},
+    {"NonAsciiHome", "ru_RU.UTF-8", unset, {{"HOME", "@/дом"}, {"XDG_CONFIG_HOME", removed}},
+     {{"дом", 0755}}, "lang.ini", true,
+     "Значение: [$VYXVAR]", {"дом/.config", "дом/.config/APP.conf"}, nullptr},
     {"HomeInKoi8", "ru_RU.KOI8-R", unset, {{"HOME", "@/\xC4\xCF\xCD"}, {"XDG_CONFIG_HOME", removed}},
-     {{"\xC4\xCF\xCD", 0755}}, true, "Значение: [$VYXVAR]",
-     {"\xC4\xCF\xCD/.config", "\xC4\xCF\xCD/.config/APP.conf"}, nullptr},
-    {"NonAsciiXdgConfigHome", "ru_RU.UTF-8", unset, {{"XDG_CONFIG_HOME", "@/конфиг/глубже"}}, {}, true,
+     {{"\xC4\xCF\xCD", 0755}}, "lang.ini", true,
+     "Значение: [$VYXVAR]", {"\xC4\xCF\xCD/.config", "\xC4\xCF\xCD/.config/APP.conf"}, nullptr},
+    {"HomeHoldsTheToolkitsTextFile", "ru_RU.UTF-8", "Пётр", {{"HOME", "@/дом"}},
+     {{"дом", 0755}}, "дом/.APP", false,
+     "Значение: [Пётр]", {}, nullptr},
+    {"NonAsciiXdgConfigHome", "ru_RU.UTF-8", unset, {{"XDG_CONFIG_HOME", "@/конфиг/глубже"}},
+     {}, "lang.ini", true,
      "Значение: [$VYXVAR]", {"конфиг", "конфиг/глубже", "конфиг/глубже/APP.conf"}, nullptr},
     {"RelativeXdgConfigHomeIsIgnored", "ru_RU.UTF-8", unset, {{"HOME", "@/дом"}, {"XDG_CONFIG_HOME", "конфиг"}},
-     {{"дом", 0755}}, true, "Значение: [$VYXVAR]", {"дом/.config", "дом/.config/APP.conf"}, nullptr},
-    {"ReadOnlyHome", "ru_RU.UTF-8", unset, {{"HOME", "@/дом"}, {"XDG_CONFIG_HOME", removed}}, {{"дом", 0555}},
-     true, "Значение: [$VYXVAR]", {},
+     {{"дом", 0755}}, "lang.ini", true,
+     "Значение: [$VYXVAR]", {"дом/.config", "дом/.config/APP.conf"}, nullptr},
+    {"ReadOnlyHome", "ru_RU.UTF-8", unset, {{"HOME", "@/дом"}, {"XDG_CONFIG_HOME", removed}},
+     {{"дом", 0555}}, "lang.ini", true,
+     "Значение: [$VYXVAR]", {},
      "cannot write the option file '@/дом/.config/APP.conf': cannot make the folder '@/дом/.config': "
      "Permission denied"},
     {"ReadOnlyRun", "ru_RU.UTF-8", "Пётр", {{"HOME", "@/дом"}, {"XDG_CONFIG_HOME", "@/конфиг/глубже"}},
-     {{"дом", 0755}}, false, "Значение: [Пётр]", {}, nullptr},
+     {{"дом", 0755}}, "lang.ini", false,
+     "Значение: [Пётр]", {}, nullptr},
 };
 
 std::string replace_all(std::string text, const std::string& from, const std::string& to)
@@ -139,11 +152,11 @@ TEST_P(new_user_run_test, ThingsLandWhereTheEnvironmentSays)
     environment.set("VYXVAR", c.vyxvar ? std::optional<std::string>(c.vyxvar) : std::nullopt);
     for (const auto& [name, value] : c.environment)
         environment.set(name, value ? std::optional<std::string>(in_run(*value)) : std::nullopt);
-    dir.WriteFile("lang.ini", lang_ini);
-    for (const auto& [folder, mode] : c.folders) {
+    for (const auto& [folder, mode] : c.folders)
         fs::create_directories(dir.path() + "/" + folder);
+    dir.WriteFile(in_run(c.texts), lang_ini);
+    for (const auto& [folder, mode] : c.folders)
         ::chmod((dir.path() + "/" + folder).c_str(), mode);
-    }
     const std::vector<std::string> before = listing(dir.path());
     // A fault must not write a real home, as it did in the account's.
     const std::string option_file(file_option_store(wxString()).user_file().fn_str());
@@ -171,7 +184,7 @@ TEST_P(new_user_run_test, ThingsLandWhereTheEnvironmentSays)
         EXPECT_TRUE(reports.empty()) << reports.front();
     }
     if (c.toggles && !c.made.empty()) {
-        EXPECT_EQ(file_content(dir.path() + "/" + expected_made.back()), "ONMOVE=1\n");
+        EXPECT_EQ(file_content(dir.path() + "/" + in_run(c.made.back())), "ONMOVE=1\n");
         EXPECT_TRUE(start_help(false).hover) << "the next start reads what this one stored";
     }
 }
