@@ -17,11 +17,6 @@
 
 namespace {
 
-std::string native(const wxString& path)
-{
-    return std::string(path.fn_str());
-}
-
 // Closes the descriptor when it goes out of scope.
 class file_descriptor
 {
@@ -159,6 +154,12 @@ std::optional<std::string> link_target(std::string path)
         path = next[0] == '/' || path.find('/') == std::string::npos ? next : folder_of(path) + "/" + next;
     }
     return std::nullopt;
+}
+
+bool is_folder(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 bool same_file(const struct stat& a, const struct stat& b)
@@ -315,9 +316,8 @@ bool unchanged(const std::string& target, const target_file& found)
 
 }
 
-file_read read_file_bytes(const wxString& path, size_t limit)
+file_read read_file_bytes(const std::string& name, size_t limit)
 {
-    const std::string name = native(path);
     // Checked before opening: opening a device may already do something.
     struct stat info;
     if (::stat(name.c_str(), &info) != 0)
@@ -332,10 +332,10 @@ file_read read_file_bytes(const wxString& path, size_t limit)
     return read_open(file.get(), info, limit);
 }
 
-file_written edit_file_durably(const wxString& path, size_t limit, const file_edit& edit)
+file_written edit_file_durably(const std::string& path, size_t limit, const file_edit& edit)
 {
     file_written result;
-    const auto target = link_target(native(path));
+    const auto target = link_target(path);
     if (!target) {
         result.problem = error_text(ELOOP);
         return result;
@@ -393,9 +393,28 @@ file_written edit_file_durably(const wxString& path, size_t limit, const file_ed
     return result;
 }
 
-void report_file_problem(const char* what, const wxString& path, const std::string& problem)
+std::string make_folders(const std::string& folder)
+{
+    // Each folder from the top down, so that the report names the first
+    // one that stands in the way.
+    for (size_t end = folder.find_first_not_of('/'); end != std::string::npos;) {
+        end = folder.find('/', end);
+        const std::string part = folder.substr(0, end);
+        if (!is_folder(part) && ::mkdir(part.c_str(), 0777) != 0) {
+            const int error = errno;
+            // Made meanwhile by another writer: it stands all the same.
+            if (!(error == EEXIST && is_folder(part)))
+                return "cannot make the folder '" + part + "': " + error_text(error);
+        }
+        end = folder.find_first_not_of('/', end);
+    }
+    return std::string();
+}
+
+void report_file_problem(const char* what, const std::string& path, const std::string& problem)
 {
     const wxString program = wxTheApp ? wxTheApp->GetAppName() : wxString("vyxhelp");
-    std::fprintf(stderr, "%s: %s '%s': %s\n", static_cast<const char*>(program.utf8_str()), what,
-                 static_cast<const char*>(path.utf8_str()), problem.c_str());
+    const std::string where = path.empty() ? std::string() : " '" + path + "'";
+    std::fprintf(stderr, "%s: %s%s: %s\n", static_cast<const char*>(program.utf8_str()), what, where.c_str(),
+                 problem.c_str());
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <wx/string.h>
-
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,8 +17,9 @@ struct file_read
 
 // The whole content of a regular file of at most limit bytes. Anything else
 // (a pipe, a device, a folder, a larger file) is refused without waiting on
-// it, and a device or pipe without being opened.
-file_read read_file_bytes(const wxString& path, size_t limit);
+// it, and a device or pipe without being opened. Here and below, a path is
+// bytes, used as given.
+file_read read_file_bytes(const std::string& path, size_t limit);
 
 // The new content of a file made from its old one (none when the file does
 // not exist); none leaves the file as it is.
@@ -42,8 +41,14 @@ struct file_written
 // one before wrote. A crash at any moment leaves the old or the new content
 // whole, and at most one temporary file beside it, which the next write
 // takes over. Unless done, the file is untouched. The file's folder must exist.
-file_written edit_file_durably(const wxString& path, size_t limit, const file_edit& edit);
+file_written edit_file_durably(const std::string& path, size_t limit, const file_edit& edit);
 
-// One line on stderr, after the program's name: "<what> '<path>': <problem>".
-// Never a dialog: the program goes on with what it has.
-void report_file_problem(const char* what, const wxString& path, const std::string& problem);
+// Makes the folder and each one above it that is missing. The empty text
+// when the folder stands, else which folder could not be made and why, in
+// words for a report.
+std::string make_folders(const std::string& folder);
+
+// One line on stderr, after the program's name: "<what> '<path>': <problem>",
+// or "<what>: <problem>" without a path. The path's bytes are written as
+// they are. Never a dialog: the program goes on with what it has.
+void report_file_problem(const char* what, const std::string& path, const std::string& problem);

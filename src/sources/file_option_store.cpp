@@ -2,14 +2,11 @@
 
 #include "file_bytes.h"
 #include "ini_line.h"
+#include "user_folders.h"
 
 #include <wx/app.h>
-#include <wx/filename.h>
-#include <wx/utils.h>
 
-#include <filesystem>
 #include <string_view>
-#include <system_error>
 
 namespace {
 
@@ -24,18 +21,13 @@ wxString application_name(const wxString& app_name)
     return fallback_app_name;
 }
 
-wxString user_config_folder()
+std::string file_in(const std::string& folder, const wxString& app_name)
 {
-    wxString folder;
-    if (wxGetEnv("XDG_CONFIG_HOME", &folder) && wxFileName(folder).IsAbsolute())
-        return folder;
-    return wxGetHomeDir() + "/.config";
+    const std::string name(application_name(app_name).fn_str());
+    return folder + (!folder.empty() && folder.back() == '/' ? "" : "/") + name + ".conf";
 }
 
-wxString file_in(const wxString& folder, const wxString& app_name)
-{
-    return wxFileName(folder, application_name(app_name) + ".conf").GetFullPath();
-}
+const char no_home[] = "no home folder: HOME is unset or empty, and the account database names none";
 
 // Our own file is UTF-8; bytes that are not keep their place instead of
 // making the whole file unreadable.
@@ -147,19 +139,25 @@ std::optional<std::string> with_value(std::string text, std::string_view key, st
 }
 
 file_option_store::file_option_store(const wxString& app_name)
-    : file_option_store(user_config_folder(), "/etc", app_name)
+    : file_option_store(user_config_folder().value_or(std::string()), "/etc", app_name)
 {
+    if (user_path.empty())
+        no_user_file = no_home;
 }
 
-file_option_store::file_option_store(const wxString& user_folder, const wxString& system_folder,
+file_option_store::file_option_store(const std::string& user_folder, const std::string& system_folder,
                                      const wxString& app_name)
-    : user_path(file_in(user_folder, app_name)), system_path(file_in(system_folder, app_name))
+    : user_path(user_folder.empty() ? std::string() : file_in(user_folder, app_name)),
+      system_path(file_in(system_folder, app_name))
 {
-    std::error_code ignored;
-    std::filesystem::create_directories(std::string(user_folder.fn_str()), ignored);
 }
 
-std::optional<std::string> file_option_store::read_file(const wxString& path, std::string& problem) const
+wxString file_option_store::user_file() const
+{
+    return wxString(user_path.c_str(), *wxConvFileName);
+}
+
+std::optional<std::string> file_option_store::read_file(const std::string& path, std::string& problem) const
 {
     file_read file = read_file_bytes(path, max_file_size);
     if (!file.bytes && !file.missing && problem.empty()) {
@@ -171,12 +169,13 @@ std::optional<std::string> file_option_store::read_file(const wxString& path, st
 
 std::optional<wxString> file_option_store::read(const wxString& key) const
 {
-    if (user_path.empty())
-        return std::nullopt;
     const std::string name = encode(key);
-    if (auto user = read_file(user_path, user_file_problem))
-        if (auto value = value_in(*user, name))
-            return value;
+    if (!user_path.empty())
+        if (auto user = read_file(user_path, user_file_problem))
+            if (auto value = value_in(*user, name))
+                return value;
+    if (system_path.empty())
+        return std::nullopt;
     if (auto system = read_file(system_path, system_file_problem))
         return value_in(*system, name);
     return std::nullopt;
@@ -188,16 +187,25 @@ bool file_option_store::write(const wxString& key, const wxString& value)
     const std::string bytes = encode(value);
     // A key the reader would name otherwise (a line break in it, trailing
     // blanks) cannot be stored.
-    if (user_path.empty() || !reads_back(ini_line::entry_text(name, bytes), name, bytes))
+    if (!reads_back(ini_line::entry_text(name, bytes), name, bytes))
         return false;
+    if (user_path.empty()) {
+        if (!no_user_file.empty())
+            report_file_problem("cannot write the option file", user_path, no_user_file);
+        return false;
+    }
     // A file that exists but could not be read would lose what it holds.
     if (!user_file_problem.empty()) {
         report_file_problem("cannot write the option file", user_path, user_file_problem);
         return false;
     }
-    std::error_code ignored;
-    std::filesystem::create_directories(
-        std::string(wxFileName(user_path).GetPath().fn_str()), ignored);
+    // Made here, not when the store opens: a run that never writes leaves
+    // no trace on disk.
+    const std::string folder = user_path.substr(0, user_path.rfind('/') + 1);
+    if (const std::string problem = make_folders(folder); !problem.empty()) {
+        report_file_problem("cannot write the option file", user_path, problem);
+        return false;
+    }
     // Whatever the old file holds, only the one line changes.
     const file_written written = edit_file_durably(user_path, max_file_size, [&](const std::optional<std::string>& old) {
         return with_value(old.value_or(std::string()), name, bytes);

@@ -23,8 +23,9 @@ public:
     // The user's configuration folder ($XDG_CONFIG_HOME, else ~/.config) and
     // /etc; the empty name stands for the application's own name.
     explicit file_option_store(const wxString& app_name);
-    // The same in the given folders; creates the user's folder when missing.
-    file_option_store(const wxString& user_folder, const wxString& system_folder,
+    // The same in the given folders, paths as bytes. Nothing is made on disk
+    // before the first write, which makes the user's folder when missing.
+    file_option_store(const std::string& user_folder, const std::string& system_folder,
                       const wxString& app_name);
 
     // The stored value, unexpanded: the user's, else the machine-wide one.
@@ -33,15 +34,18 @@ public:
     // not be stored.
     bool write(const wxString& key, const wxString& value);
 
-    const wxString& user_file() const { return user_path; }
+    // The path's bytes as the toolkit names files.
+    wxString user_file() const;
 
 private:
     // A file's bytes; the first time they cannot be had for another reason
     // than that it does not exist, the reason is kept and reported.
-    std::optional<std::string> read_file(const wxString& path, std::string& problem) const;
+    std::optional<std::string> read_file(const std::string& path, std::string& problem) const;
 
-    wxString user_path;
-    wxString system_path;
+    std::string user_path;
+    std::string system_path;
+    // Why there is no user's file at all, for the report of a write.
+    std::string no_user_file;
     // Why a file could not be read; for the user's file also why it is
     // not written.
     mutable std::string user_file_problem;

@@ -32,7 +32,8 @@ wxString sources_core_standart::get_text(const wxString& key)
     wxString text = builtin != builtin_texts.end() ? builtin->second : default_text;
     if (auto stored = text_store.find(key))
         text = *stored;
-    text = expand_environment_variables(text);
+    // The texts are Windows-1251 text, and so is what a variable brings in.
+    text = expand_environment_variables(text, expanded_values::windows_1251);
     if (text.length() > max_text_length) {
         text.Truncate(max_text_length);
         text += wxUniChar(0x2026); // an ellipsis: the rest is not shown

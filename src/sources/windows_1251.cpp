@@ -27,6 +27,17 @@ wchar_t decode_byte(unsigned char byte)
     return c ? c : replacement;
 }
 
+bool in_code_page(wxUniChar c)
+{
+    const wxUniChar::value_type code = c.GetValue();
+    if (code < 0x80 || (code >= 0x0410 && code <= 0x044F))
+        return true;
+    for (const wchar_t held : upper_block)
+        if (held && static_cast<wxUniChar::value_type>(held) == code)
+            return true;
+    return false;
+}
+
 }
 
 wxString decode_windows_1251(std::string_view bytes)
@@ -36,4 +47,13 @@ wxString decode_windows_1251(std::string_view bytes)
     for (const char byte : bytes)
         text.push_back(decode_byte(static_cast<unsigned char>(byte)));
     return wxString(text);
+}
+
+wxString fit_windows_1251(const wxString& text)
+{
+    wxString fitted;
+    fitted.reserve(text.length());
+    for (const wxUniChar c : text)
+        fitted += in_code_page(c) ? c : wxUniChar('?');
+    return fitted;
 }

@@ -1,12 +1,14 @@
 #include "environment_expansion.h"
 
 #include "log_capture.h"
+#include "scoped_environment.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/config.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -82,4 +84,48 @@ TEST_F(environment_expansion_test, LongTextsExpandWhole)
         expected << "${" << (i % 2 ? "value" : "$(VYX_UNSET)");
     }
     EXPECT_EQ(expand_environment_variables(text), expected);
+}
+
+namespace {
+
+struct locale_case
+{
+    const char* rule;
+    const char* locale; // LC_ALL
+    bool installed;     // false: a name the system lacks
+    std::string value;  // the bytes of $VYX_VALUE
+    expanded_values values;
+    const char* expanded; // UTF-8
+};
+
+const locale_case locale_cases[] = {
+    {"Cyrillic in C.UTF-8", "C.UTF-8", true, "Пётр", expanded_values::windows_1251, "[Пётр]"},
+    {"Cyrillic in ru_RU.UTF-8", "ru_RU.UTF-8", true, "Пётр", expanded_values::windows_1251, "[Пётр]"},
+    {"Cyrillic in KOI8-R", "ru_RU.KOI8-R", true, "\xF0\xA3\xD4\xD2", expanded_values::windows_1251, "[Пётр]"},
+    {"a character the code page lacks becomes '?', one for each", "ru_RU.UTF-8", true, "Zoë €№ 😀",
+     expanded_values::windows_1251, "[Zo? €№ ?]"},
+    {"an option's value keeps every character", "C.UTF-8", true, "Zoë €№ 😀", expanded_values::any_character,
+     "[Zoë €№ 😀]"},
+    {"bytes that do not decode, one '?' each", "C.UTF-8", true, "a\xFF\xD0" "b\xD0",
+     expanded_values::windows_1251, "[a??b?]"},
+    {"the C locale knows no byte above 127", "C", true, "Пё", expanded_values::windows_1251, "[????]"},
+    {"a locale the system lacks reads UTF-8", "xx_XX.UTF-8", false, "Пётр", expanded_values::windows_1251,
+     "[Пётр]"},
+};
+
+}
+
+// Guards against the toolkit's look-up, which decodes in the program's C
+// locale: a value with any byte above 127 expanded to nothing.
+TEST(environment_expansion_locale_test, ValuesAreReadInTheUsersLocale)
+{
+    for (const locale_case& c : locale_cases) {
+        SCOPED_TRACE(c.rule);
+        scoped_environment environment;
+        ASSERT_EQ(environment.set_locale(c.locale), c.installed)
+            << c.locale << (c.installed ? " is not installed: scripts/install-deps generates it" : " is installed");
+        environment.set("VYX_VALUE", c.value);
+        EXPECT_EQ(expand_environment_variables("[$VYX_VALUE]", c.values), wxString::FromUTF8(c.expanded));
+        EXPECT_EQ(expand_environment_variables("[${VYX_VALUE}]", c.values), wxString::FromUTF8(c.expanded));
+    }
 }

@@ -419,10 +419,11 @@ TEST_F(option_store_test, UserFileLivesInTheConfigurationFolderNamedAfterTheAppl
             unsetenv("XDG_CONFIG_HOME");
         fs::remove_all(c.folder);
         file_option_store store{wxString()};
-        EXPECT_TRUE(fs::is_directory(c.folder)) << "the folder is created when missing";
         EXPECT_EQ(std::string(store.user_file().utf8_str()), c.folder + "/" + app + ".conf");
+        EXPECT_EQ(store.read("ONMOVE"), std::nullopt);
+        EXPECT_FALSE(fs::exists(c.folder)) << "nothing is made before the first write";
         ASSERT_TRUE(store.write("ONMOVE", "1"));
-        EXPECT_TRUE(fs::is_regular_file(c.folder + "/" + app + ".conf"));
+        EXPECT_TRUE(fs::is_regular_file(c.folder + "/" + app + ".conf")) << "the write makes the folder";
         EXPECT_EQ(std::string(file_option_store("named").user_file().utf8_str()), c.folder + "/named.conf");
     }
 }
