@@ -1,5 +1,6 @@
 #include "TipButton.h"
 
+#include "FontPixels.h"
 #include "TipGlobals.h"
 
 wxBEGIN_EVENT_TABLE(TipButton, wxButton)
@@ -15,6 +16,15 @@ TipButton::TipButton(wxWindow* parent, const wxString& label, const wxPoint& pos
     this->key = key;
     this->command = command;
     SetCursor(sources.get_cursor(key.empty() ? "NORMAL" : "TIP"));
+    // A button whose page names no font keeps the one it inherited.
+    SetFont(GetFont());
+}
+
+bool TipButton::SetFont(const wxFont& font)
+{
+    const bool changed = wxButton::SetFont(font);
+    PinFontPixels(*this, font);
+    return changed;
 }
 
 void TipButton::ShowOwnTip()

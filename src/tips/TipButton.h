@@ -13,6 +13,9 @@ public:
     TipButton(wxWindow* parent, const wxString& label, const wxPoint& pos, const wxSize& size,
               long style, const wxString& key, const wxString& command);
 
+    // Sized in pixels, as the picture beneath it: see PinFontPixels.
+    bool SetFont(const wxFont& font) override;
+
 private:
     void OnClick(wxCommandEvent& event);
     void OnRightUp(wxMouseEvent& event);

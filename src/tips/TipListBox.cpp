@@ -1,5 +1,6 @@
 #include "TipListBox.h"
 
+#include "FontPixels.h"
 #include "TipGlobals.h"
 
 wxBEGIN_EVENT_TABLE(TipListBox, wxListBox)
@@ -12,6 +13,14 @@ TipListBox::TipListBox(wxWindow* parent, const wxPoint& pos, const wxSize& size,
 {
     Create(parent, wxID_ANY, pos, size, 0, nullptr, style, wxDefaultValidator, "listbox");
     SetCursor(sources.get_cursor("TIP"));
+    SetFont(GetFont());
+}
+
+bool TipListBox::SetFont(const wxFont& font)
+{
+    const bool changed = wxListBox::SetFont(font);
+    PinFontPixels(*this, font);
+    return changed;
 }
 
 void TipListBox::AddItem(const wxString& caption, const wxString& key, const wxString& command)
