@@ -3,8 +3,6 @@
 #include "ClassicColours.h"
 #include "LabelWrap.h"
 #include "TipFonts.h"
-#include "TipGlobals.h"
-#include "hover_setting.h"
 
 #include <wx/checkbox.h>
 #include <wx/intl.h>
@@ -71,7 +69,7 @@ HintPanel::HintPanel(wxWindow* parent)
 
     Bind(wxEVT_CHECKBOX, &HintPanel::OnMoveCheck, this, CheckBoxId());
 
-    onMove->SetValue(hover_setting::read());
+    onMove->SetValue(hover_setting::on());
 }
 
 wxSize HintPanel::ShowHint(const wxString& hint, int width)
@@ -87,10 +85,15 @@ wxSize HintPanel::ShowHint(const wxString& hint, int width)
     return wxSize(panelWidth, GetBestSize().y);
 }
 
+void HintPanel::SetOnMoveBox(bool on)
+{
+    if (onMove)
+        onMove->SetValue(on);
+}
+
 void HintPanel::OnMoveCheck(wxCommandEvent& /*event*/)
 {
-    // The user's choice holds for this run also when the store refuses it
-    // (it says why on stderr): box and behaviour never disagree.
-    hover_setting::write(onMove->IsChecked());
-    g_onMove = onMove->IsChecked();
+    // The choice holds for this run also when the store refuses it (it says
+    // why on stderr): box and behaviour never disagree.
+    hover_setting::choose(onMove->IsChecked());
 }

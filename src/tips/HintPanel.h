@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hover_setting.h"
+
 #include <wx/panel.h>
 
 class wxCheckBox;
@@ -26,7 +28,10 @@ public:
 
 private:
     void OnMoveCheck(wxCommandEvent& event);
+    void SetOnMoveBox(bool on);
 
     wxStaticText* label = nullptr;
     wxCheckBox* onMove = nullptr;
+    // The box follows the setting however it changes.
+    hover_setting::listener hover{[this](bool on) { SetOnMoveBox(on); }};
 };

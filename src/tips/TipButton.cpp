@@ -7,6 +7,7 @@ wxBEGIN_EVENT_TABLE(TipButton, wxButton)
     EVT_BUTTON(wxID_ANY, TipButton::OnClick)
     EVT_RIGHT_UP(TipButton::OnRightUp)
     EVT_MOTION(TipButton::OnMotion)
+    EVT_LEAVE_WINDOW(TipButton::OnLeave)
 wxEND_EVENT_TABLE()
 
 TipButton::TipButton(wxWindow* parent, const wxString& label, const wxPoint& pos, const wxSize& size,
@@ -50,4 +51,11 @@ void TipButton::OnMotion(wxMouseEvent& /*event*/)
 {
     if (GetOnMove())
         ShowOwnTip();
+}
+
+void TipButton::OnLeave(wxMouseEvent& event)
+{
+    if (GetOnMove())
+        HideTip();
+    event.Skip();
 }

@@ -20,6 +20,8 @@ private:
     void OnClick(wxCommandEvent& event);
     void OnRightUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
+    // With tips on hover, the tip goes with the pointer.
+    void OnLeave(wxMouseEvent& event);
 
     void ShowOwnTip();
 

@@ -6,6 +6,7 @@
 wxBEGIN_EVENT_TABLE(TipListBox, wxListBox)
     EVT_RIGHT_UP(TipListBox::OnRightUp)
     EVT_MOTION(TipListBox::OnMotion)
+    EVT_LEAVE_WINDOW(TipListBox::OnLeave)
     EVT_LISTBOX_DCLICK(wxID_ANY, TipListBox::OnDoubleClick)
 wxEND_EVENT_TABLE()
 
@@ -63,6 +64,13 @@ void TipListBox::OnMotion(wxMouseEvent& event)
         HideTip();
     else
         ShowRowTip(*item);
+}
+
+void TipListBox::OnLeave(wxMouseEvent& event)
+{
+    if (GetOnMove())
+        HideTip();
+    event.Skip();
 }
 
 void TipListBox::OnRightUp(wxMouseEvent& event)

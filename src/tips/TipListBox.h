@@ -28,6 +28,8 @@ public:
 
 private:
     void OnMotion(wxMouseEvent& event);
+    // With tips on hover, the tip goes with the pointer.
+    void OnLeave(wxMouseEvent& event);
     void OnRightUp(wxMouseEvent& event);
     void OnDoubleClick(wxCommandEvent& event);
 
