@@ -5,7 +5,6 @@
 
 #include <wx/icon.h>
 #include <wx/menu.h>
-#include <wx/stattext.h>
 
 #include "aaaa.xpm"
 
@@ -34,20 +33,14 @@ MainTipFrame::MainTipFrame()
     SetMenuBar(menuBar);
 }
 
-// The hint panel keeps its own height and lies under the picture, as wide as it.
+// The hint panel lies under the picture, as wide as it, and as high as the
+// page's hint needs; at a large text size the check box may need it wider.
 void MainTipFrame::FitToPicture()
 {
     const wxSize pictureSize = picture.GetSize();
-    const int panelHeight = hintPanel->GetSize().GetHeight();
-    hintPanel->SetSize(0, pictureSize.GetHeight(), pictureSize.GetWidth(), panelHeight);
-    FitClientArea(wxSize(pictureSize.GetWidth(), pictureSize.GetHeight() + panelHeight));
-}
-
-bool MainTipFrame::DoAction(const wxString& action)
-{
-    const bool done = TipFrame::DoAction(action);
-    hintPanel->GetHintLabel()->SetLabel(current.hint);
-    return done;
+    const wxSize panel = hintPanel->ShowHint(current.hint, pictureSize.GetWidth());
+    hintPanel->SetSize(0, pictureSize.GetHeight(), panel.GetWidth(), panel.GetHeight());
+    FitClientArea(wxSize(panel.GetWidth(), pictureSize.GetHeight() + panel.GetHeight()));
 }
 
 void MainTipFrame::OnMenuExit(wxCommandEvent&)

@@ -19,7 +19,6 @@ public:
     MainTipFrame();
 
     void FitToPicture() override;
-    bool DoAction(const wxString& action) override;
 
     HintPanel* GetHintPanel() const { return hintPanel; }
     VYXHelp_about* GetAbout() const { return about; }

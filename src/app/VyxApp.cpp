@@ -41,7 +41,7 @@ bool VyxApp::OnInit()
     // Lives for the whole run.
     register_source(new sources_core_tip("lang.ini", wxString()));
     SetTipWindow(new TipWindow(nullptr));
-    g_onMove = hover_setting::read();
+    hover_setting::load();
     BuildScreens();
     return true;
 }

@@ -1,16 +1,20 @@
 #include "HintPanel.h"
 
 #include "ClassicColours.h"
+#include "LabelWrap.h"
 #include "TipFonts.h"
-#include "TipGlobals.h"
-#include "hover_setting.h"
 
 #include <wx/checkbox.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 namespace {
+
+// The label's size as designed, at any text size its least.
+const wxSize kLabelSize(300, 60);
 
 wxWindowID LabelId()
 {
@@ -39,7 +43,7 @@ HintPanel::HintPanel(wxWindow* parent)
 
     // Keeps its size whatever the hint; the toolkit wraps the text at the
     // label's width and cuts off what does not fit.
-    label = new wxStaticText(this, LabelId(), wxEmptyString, wxDefaultPosition, wxSize(300, 60),
+    label = new wxStaticText(this, LabelId(), wxEmptyString, wxDefaultPosition, kLabelSize,
                              wxRAISED_BORDER | wxST_NO_AUTORESIZE, "HINT_LABEL_ID");
     label->SetForegroundColour(text);
     label->SetBackgroundColour(background);
@@ -65,13 +69,31 @@ HintPanel::HintPanel(wxWindow* parent)
 
     Bind(wxEVT_CHECKBOX, &HintPanel::OnMoveCheck, this, CheckBoxId());
 
-    onMove->SetValue(hover_setting::read());
+    onMove->SetValue(hover_setting::on());
+}
+
+wxSize HintPanel::ShowHint(const wxString& hint, int width)
+{
+    label->SetLabel(hint);
+    const int panelWidth = std::max(width, GetSizer()->CalcMin().x + (GetSize() - GetClientSize()).x);
+    // The label spans the panel's client area; its own border is no text.
+    const wxSize labelBorder = label->GetSize() - label->GetClientSize();
+    const int textWidth = panelWidth - (GetSize() - GetClientSize()).x - labelBorder.x;
+    const int lines = std::min(WrappedLabelHeight(*label, textWidth), kMaxHintLines * label->GetCharHeight());
+    label->SetMinSize(wxSize(kLabelSize.x, std::max(kLabelSize.y, lines + labelBorder.y)));
+    InvalidateBestSize();
+    return wxSize(panelWidth, GetBestSize().y);
+}
+
+void HintPanel::SetOnMoveBox(bool on)
+{
+    if (onMove)
+        onMove->SetValue(on);
 }
 
 void HintPanel::OnMoveCheck(wxCommandEvent& /*event*/)
 {
-    // The user's choice holds for this run also when the store refuses it
-    // (it says why on stderr): box and behaviour never disagree.
-    hover_setting::write(onMove->IsChecked());
-    g_onMove = onMove->IsChecked();
+    // The choice holds for this run also when the store refuses it (it says
+    // why on stderr): box and behaviour never disagree.
+    hover_setting::choose(onMove->IsChecked());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "hover_setting.h"
+
 #include <wx/panel.h>
 
 class wxCheckBox;
@@ -12,13 +14,24 @@ class HintPanel : public wxPanel
 public:
     explicit HintPanel(wxWindow* parent);
 
+    // Shows a page's hint and answers the panel's size for it at width or,
+    // when the check box needs more, at the check box's: tall enough for the
+    // hint's lines whole at any text size, never lower than designed, and
+    // cut at kMaxHintLines lines.
+    wxSize ShowHint(const wxString& hint, int width);
+
+    static constexpr int kMaxHintLines = 8;
+
     // Not GetLabel: that name is wxWindow's own virtual, answering a string.
     wxStaticText* GetHintLabel() const { return label; }
     wxCheckBox* GetOnMoveCheck() const { return onMove; }
 
 private:
     void OnMoveCheck(wxCommandEvent& event);
+    void SetOnMoveBox(bool on);
 
     wxStaticText* label = nullptr;
     wxCheckBox* onMove = nullptr;
+    // The box follows the setting however it changes.
+    hover_setting::listener hover{[this](bool on) { SetOnMoveBox(on); }};
 };

@@ -1,11 +1,13 @@
 #include "TipButton.h"
 
+#include "FontPixels.h"
 #include "TipGlobals.h"
 
 wxBEGIN_EVENT_TABLE(TipButton, wxButton)
     EVT_BUTTON(wxID_ANY, TipButton::OnClick)
     EVT_RIGHT_UP(TipButton::OnRightUp)
     EVT_MOTION(TipButton::OnMotion)
+    EVT_LEAVE_WINDOW(TipButton::OnLeave)
 wxEND_EVENT_TABLE()
 
 TipButton::TipButton(wxWindow* parent, const wxString& label, const wxPoint& pos, const wxSize& size,
@@ -15,6 +17,15 @@ TipButton::TipButton(wxWindow* parent, const wxString& label, const wxPoint& pos
     this->key = key;
     this->command = command;
     SetCursor(sources.get_cursor(key.empty() ? "NORMAL" : "TIP"));
+    // A button whose page names no font keeps the one it inherited.
+    SetFont(GetFont());
+}
+
+bool TipButton::SetFont(const wxFont& font)
+{
+    const bool changed = wxButton::SetFont(font);
+    PinFontPixels(*this, font);
+    return changed;
 }
 
 void TipButton::ShowOwnTip()
@@ -40,4 +51,11 @@ void TipButton::OnMotion(wxMouseEvent& /*event*/)
 {
     if (GetOnMove())
         ShowOwnTip();
+}
+
+void TipButton::OnLeave(wxMouseEvent& event)
+{
+    if (GetOnMove())
+        HideTip();
+    event.Skip();
 }

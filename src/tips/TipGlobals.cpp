@@ -1,12 +1,12 @@
 #include "TipGlobals.h"
 
+#include "hover_setting.h"
+
 namespace {
 
 TipWindow* g_tipWindow = nullptr;
 
 }
-
-bool g_onMove = false;
 
 void SetTipWindow(TipWindow* window)
 {
@@ -20,5 +20,5 @@ TipWindow* GetTipWindow()
 
 bool GetOnMove()
 {
-    return g_onMove;
+    return hover_setting::on();
 }

@@ -10,7 +10,6 @@ class TipWindow;
 void SetTipWindow(TipWindow* window);
 TipWindow* GetTipWindow();
 
-// Whether tips follow the pointer. Written directly by start-up and by the
-// hint panel's check box, read by every mouse-move handler.
-extern bool g_onMove;
+// Whether tips follow the pointer: the run's value of hover_setting, taken
+// from the store at start-up and changed by the hint panel's check box.
 bool GetOnMove();

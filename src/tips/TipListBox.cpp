@@ -1,10 +1,12 @@
 #include "TipListBox.h"
 
+#include "FontPixels.h"
 #include "TipGlobals.h"
 
 wxBEGIN_EVENT_TABLE(TipListBox, wxListBox)
     EVT_RIGHT_UP(TipListBox::OnRightUp)
     EVT_MOTION(TipListBox::OnMotion)
+    EVT_LEAVE_WINDOW(TipListBox::OnLeave)
     EVT_LISTBOX_DCLICK(wxID_ANY, TipListBox::OnDoubleClick)
 wxEND_EVENT_TABLE()
 
@@ -12,6 +14,14 @@ TipListBox::TipListBox(wxWindow* parent, const wxPoint& pos, const wxSize& size,
 {
     Create(parent, wxID_ANY, pos, size, 0, nullptr, style, wxDefaultValidator, "listbox");
     SetCursor(sources.get_cursor("TIP"));
+    SetFont(GetFont());
+}
+
+bool TipListBox::SetFont(const wxFont& font)
+{
+    const bool changed = wxListBox::SetFont(font);
+    PinFontPixels(*this, font);
+    return changed;
 }
 
 void TipListBox::AddItem(const wxString& caption, const wxString& key, const wxString& command)
@@ -54,6 +64,13 @@ void TipListBox::OnMotion(wxMouseEvent& event)
         HideTip();
     else
         ShowRowTip(*item);
+}
+
+void TipListBox::OnLeave(wxMouseEvent& event)
+{
+    if (GetOnMove())
+        HideTip();
+    event.Skip();
 }
 
 void TipListBox::OnRightUp(wxMouseEvent& event)

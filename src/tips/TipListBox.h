@@ -15,6 +15,9 @@ class TipListBox : public wxListBox, public TipTargetBase
 public:
     TipListBox(wxWindow* parent, const wxPoint& pos, const wxSize& size, long style);
 
+    // Sized in pixels, as the picture beneath it: see PinFontPixels.
+    bool SetFont(const wxFont& font) override;
+
     void AddItem(const wxString& caption, const wxString& key, const wxString& command);
     void RunSelected();
 
@@ -25,6 +28,8 @@ public:
 
 private:
     void OnMotion(wxMouseEvent& event);
+    // With tips on hover, the tip goes with the pointer.
+    void OnLeave(wxMouseEvent& event);
     void OnRightUp(wxMouseEvent& event);
     void OnDoubleClick(wxCommandEvent& event);
 

@@ -17,6 +17,7 @@ wxBEGIN_EVENT_TABLE_TEMPLATE1(TipScreen, W, W)
     EVT_RIGHT_UP(TipScreen<W>::OnClick)
     EVT_LEFT_UP(TipScreen<W>::OnClick)
     EVT_MOTION(TipScreen<W>::OnMotion)
+    EVT_LEAVE_WINDOW(TipScreen<W>::OnLeave)
     EVT_PAINT(TipScreen<W>::OnPaint)
     EVT_CLOSE(TipScreen<W>::OnClose)
 wxEND_EVENT_TABLE()
@@ -88,6 +89,9 @@ bool TipScreen<W>::DoAction(const wxString& action)
     if (found == sets.rend())
         return false;
 
+    // A tip describes what the old page showed; the keyboard switches pages
+    // without the press that would hide it.
+    HideTip();
     for (const FrameSet& page : sets)
         for (const WidgetPlacement& placement : page.widgets)
             placement.window->Show(false);
@@ -216,6 +220,15 @@ void TipScreen<W>::OnMotion(wxMouseEvent& event)
     if (GetOnMove())
         HideTip();
     this->SetCursor(sources.get_cursor("NORMAL"));
+}
+
+template <class W>
+void TipScreen<W>::OnLeave(wxMouseEvent& event)
+{
+    // Not into one of its own widgets: they answer for themselves.
+    if (GetOnMove() && !this->GetClientRect().Contains(event.GetPosition()))
+        HideTip();
+    event.Skip();
 }
 
 template <class W>

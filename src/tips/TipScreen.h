@@ -36,6 +36,9 @@ public:
 protected:
     virtual void OnClick(wxMouseEvent& event);
     virtual void OnMotion(wxMouseEvent& event);
+    // With tips on hover, a tip goes when the pointer leaves the screen, as
+    // when it leaves every hot area.
+    void OnLeave(wxMouseEvent& event);
     virtual void OnPaint(wxPaintEvent& event);
     virtual void OnClose(wxCloseEvent& event);
 

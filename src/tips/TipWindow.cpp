@@ -63,13 +63,7 @@ TipWindow::TipWindow(wxWindow* parent)
     sizer->SetSizeHints(this);
 
     Bind(wxEVT_PAINT, &TipWindow::OnPaint, this);
-    Bind(wxEVT_KILL_FOCUS, &TipWindow::OnKillFocus, this);
-    Bind(wxEVT_LEFT_DOWN, &TipWindow::OnMouseDown, this);
-    Bind(wxEVT_MIDDLE_DOWN, &TipWindow::OnMouseDown, this);
-    Bind(wxEVT_RIGHT_DOWN, &TipWindow::OnMouseDown, this);
-    text->Bind(wxEVT_RIGHT_DOWN, &TipWindow::OnMouseDown, this);
-    text->Bind(wxEVT_LEFT_DOWN, &TipWindow::OnMouseDown, this);
-    text->Bind(wxEVT_MIDDLE_DOWN, &TipWindow::OnMouseDown, this);
+    Bind(wxEVT_CLOSE_WINDOW, &TipWindow::OnClose, this);
 
     border = item->GetBorder();
 }
@@ -126,14 +120,15 @@ void TipWindow::FitToText()
     SetClientSize(outer);
 }
 
-void TipWindow::OnMouseDown(wxMouseEvent& /*event*/)
+void TipWindow::OnClose(wxCloseEvent& event)
 {
-    Show(false);
-}
-
-void TipWindow::OnKillFocus(wxFocusEvent& /*event*/)
-{
-    Show(false);
+    // A session tool's close request only hides it: the next tip needs it.
+    if (event.CanVeto()) {
+        event.Veto();
+        Show(false);
+        return;
+    }
+    event.Skip();
 }
 
 void TipWindow::OnPaint(wxPaintEvent& /*event*/)

@@ -5,9 +5,8 @@
 
 #include <wx/frame.h>
 
+class wxCloseEvent;
 class wxStaticText;
-class wxMouseEvent;
-class wxFocusEvent;
 class wxPaintEvent;
 
 // The one floating window that shows tip texts beside the pointer.
@@ -16,7 +15,7 @@ class TipWindow : public wxFrame
 public:
     explicit TipWindow(wxWindow* parent);
     // Forgets itself as the global tip window, should something other than
-    // the shut-down destroy it (a window manager's close request).
+    // the shut-down destroy it. A close request only hides it.
     ~TipWindow() override;
 
     void ShowTip(wxWindow* owner, const wxString& key);
@@ -35,8 +34,7 @@ private:
     // Gives the window exactly its text's size and the border around it.
     void FitToText();
 
-    void OnMouseDown(wxMouseEvent& event);
-    void OnKillFocus(wxFocusEvent& event);
+    void OnClose(wxCloseEvent& event);
     void OnPaint(wxPaintEvent& event);
 
     int border = 0;

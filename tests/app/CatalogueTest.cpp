@@ -1,4 +1,5 @@
 #include "CatalogueTest.h"
+#include "hover_setting.h"
 
 #include "FrameExtents.h"
 #include "ProgramSource.h"
@@ -46,7 +47,7 @@ void CatalogueTest::SetUp()
     UseCatalogueSource();
     tip = new TipWindow(nullptr);
     SetTipWindow(tip);
-    g_onMove = false;
+    hover_setting::set(false);
 
     BuildScreens();
 
@@ -68,7 +69,7 @@ void CatalogueTest::TearDown()
     sources.destroy_windows();
     PumpEvents();
     SetTipWindow(nullptr);
-    g_onMove = false;
+    hover_setting::set(false);
 }
 
 TipButton* CatalogueTest::ButtonOn(const wxString& page, const wxString& caption) const

@@ -5,6 +5,7 @@
 #include "TipsTestSupport.h"
 #include "StderrCapture.h"
 #include "file_option_store.h"
+#include "hover_setting.h"
 #include "../sources/permission_override.h"
 
 #include <wx/checkbox.h>
@@ -46,17 +47,18 @@ class HintPanelTest : public ::testing::Test, protected RealPointer
 protected:
     HintPanelTest()
     {
+        hover_setting::set(false);
         Start();
-        g_onMove = false;
     }
     ~HintPanelTest() override
     {
         frame->Destroy();
         PumpEvents();
-        g_onMove = false;
+        hover_setting::set(false);
     }
 
-    // What a program start does: a fresh source, and a panel in a shown frame.
+    // What a program start does: a fresh source, the setting read from its
+    // store, and a panel in a shown frame.
     void Start()
     {
         if (frame)
@@ -64,6 +66,7 @@ protected:
         scope.reset();
         source = std::make_unique<OptionSource>();
         scope = std::make_unique<ScopedSource>(source.get());
+        hover_setting::load();
         // A frame with a child of its own besides the panel, as the main frame.
         frame = new TipFrame(nullptr, wxCAPTION);
         frame->SetClientSize(400, 300);
@@ -117,7 +120,7 @@ TEST_F(HintPanelTest, TogglingStoresTheOptionAtOnceAndTheNextStartReadsIt)
     ASSERT_FALSE(panel->GetOnMoveCheck()->IsChecked());
 
     ClickCheckBox();
-    EXPECT_TRUE(g_onMove);
+    EXPECT_TRUE(GetOnMove());
     EXPECT_EQ(wxString("1"), file_option_store("").read("ONMOVE").value_or("none"));
     // The handler only stores and sets the flag.
     EXPECT_FALSE(GetTipWindow() && GetTipWindow()->IsShown());
@@ -126,7 +129,7 @@ TEST_F(HintPanelTest, TogglingStoresTheOptionAtOnceAndTheNextStartReadsIt)
     EXPECT_TRUE(panel->GetOnMoveCheck()->IsChecked());
 
     ClickCheckBox();
-    EXPECT_FALSE(g_onMove);
+    EXPECT_FALSE(GetOnMove());
     EXPECT_EQ(wxString("0"), file_option_store("").read("ONMOVE").value_or("none"));
     Start();
     EXPECT_FALSE(panel->GetOnMoveCheck()->IsChecked());
@@ -169,7 +172,7 @@ TEST_F(HintPanelTest, WhenTheStoreRefusesTheChoiceHoldsForTheRunAndStderrSaysWhy
             ClickCheckBox();
         }
         EXPECT_TRUE(panel->GetOnMoveCheck()->IsChecked());
-        EXPECT_TRUE(g_onMove) << "the box and the behaviour disagree";
+        EXPECT_TRUE(GetOnMove()) << "the box and the behaviour disagree";
         const auto reports = err.Lines("cannot write the option file '" + file + "'");
         ASSERT_EQ(1u, reports.size());
         EXPECT_NE(std::string::npos, reports[0].find(c.reason)) << reports[0];

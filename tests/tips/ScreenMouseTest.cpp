@@ -1,5 +1,6 @@
 #include "TipFrame.h"
 #include "TipsTestSupport.h"
+#include "hover_setting.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(ScreenMouseTest, WithoutHoverMotionChangesOnlyTheCursor)
 
 TEST_F(ScreenMouseTest, WithHoverTheTipFollowsTheAreasAndHidesOutside)
 {
-    g_onMove = true;
+    hover_setting::set(true);
     MoveTo(frame, wxPoint(30, 30));
     EXPECT_TRUE(WaitFor([&] { return TipShows("One"); }));
     MoveTo(frame, wxPoint(60, 40));

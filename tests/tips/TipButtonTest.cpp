@@ -1,6 +1,7 @@
 #include "TipButton.h"
 #include "TipFrame.h"
 #include "TipsTestSupport.h"
+#include "hover_setting.h"
 
 namespace {
 
@@ -88,12 +89,12 @@ TEST_F(TipButtonTest, WithoutKeyTheArrowShowsAndNoTipComes)
         TipButton* button = MakeButton("", c.command);
         EXPECT_TRUE(CursorIs(button, "NORMAL"));
         ShowOtherTip();
-        g_onMove = true;
+        hover_setting::set(true);
         MoveTo(button, wxPoint(50, 15));
         EXPECT_TRUE(TipShows("Other tip"));
         Click(button, wxMOUSE_BTN_RIGHT);
         EXPECT_FALSE(tip->IsShown());
-        g_onMove = false;
+        hover_setting::set(false);
         ShowOtherTip();
         Press(button);
         EXPECT_EQ(c.pageAfterClick, frame->GetCurrent().name);
@@ -126,12 +127,57 @@ TEST_F(TipButtonTest, HoverTipsFollowThePointerOnlyWhenSwitchedOn)
     MoveTo(button, wxPoint(40, 12));
     EXPECT_FALSE(tip->IsShown());
 
-    g_onMove = true;
+    hover_setting::set(true);
     MoveTo(button, wxPoint(30, 10));
     EXPECT_TRUE(WaitFor([&] { return TipShows("Button tip"); }));
     const wxPoint first = tip->GetPosition();
     MoveTo(button, wxPoint(10, 5));
     EXPECT_EQ(first - wxPoint(20, 5), tip->GetPosition());
+}
+
+// Guards against a tip left over the next page when the keyboard switches
+// it: no press comes to hide it.
+TEST_F(TipButtonTest, EnterOnAButtonThatSwitchesThePageHidesTheTip)
+{
+    TipButton* button = MakeButton("ID_KEY", "main\\B");
+    button->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return button->HasFocus(); })) << "the button never got the focus";
+    ShowOtherTip();
+
+    sim.Char(WXK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return frame->GetCurrent().name == "B"; })) << "Enter did not press the button";
+    EXPECT_FALSE(tip->IsShown());
+}
+
+// Guards against a hover tip that stays when the pointer leaves for another
+// window, of the program or not: no movement over the button says so.
+TEST_F(TipButtonTest, AHoverTipGoesWhenThePointerLeavesTheButtonOrTheScreen)
+{
+    struct Case
+    {
+        const char* rule;
+        wxPoint from; // in the frame's client area
+        const char* shows;
+    };
+    TipButton* button = MakeButton("ID_KEY", "main\\B");
+    FrameSet withArea("default", "A", wxNullFont, "");
+    withArea.AddWidget(button, SIDE_NONE);
+    withArea.AddRegion(TipRegion(150, 100, 40, 40, "ID_OTHER"));
+    frame->AddSet(withArea);
+    frame->DoAction("A");
+    const Case cases[] = {
+        {"the button", wxPoint(50, 30), "Button tip"},
+        {"a hot area of the screen", wxPoint(160, 110), "Other tip"},
+    };
+    hover_setting::set(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        MoveTo(frame, wxPoint(5, 150));
+        MovePointer(frame->ClientToScreen(c.from));
+        ASSERT_TRUE(WaitFor([&] { return TipShows(c.shows); })) << "no hover tip";
+        MovePointer(wxPoint(wxGetDisplaySize().x - 5, wxGetDisplaySize().y - 5));
+        EXPECT_TRUE(WaitFor([&] { return !tip->IsShown(); })) << "the tip stayed after the pointer left";
+    }
 }
 
 // Guards against a handler passing the click on: the screen must not see it.

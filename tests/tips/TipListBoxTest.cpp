@@ -2,6 +2,7 @@
 #include "TipFrame.h"
 #include "TipListBox.h"
 #include "TipsTestSupport.h"
+#include "hover_setting.h"
 
 namespace {
 
@@ -178,13 +179,47 @@ TEST_F(TipListBoxTest, HoverShowsSwitchesAndHidesTipsOnlyWhenSwitchedOn)
     MoveTo(list, RowPoint(GO), 1);
     EXPECT_FALSE(tip->IsShown());
 
-    g_onMove = true;
+    hover_setting::set(true);
     MoveTo(list, RowPoint(HEADING), 1);
     EXPECT_TRUE(WaitFor([&] { return TipShows("Heading tip"); }));
     MoveTo(list, RowPoint(GO), 1);
     EXPECT_TRUE(TipShows("Go tip"));
     MoveTo(list, RowPoint(EMPTY), 1);
     EXPECT_FALSE(tip->IsShown());
+}
+
+// Guards against a tip left over the next page when the keyboard switches
+// it: no press comes to hide it.
+TEST_F(TipListBoxTest, EnterOnARowThatSwitchesThePageHidesTheTip)
+{
+    Fill();
+    list->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return list->HasFocus(); })) << "the list never got the focus";
+    for (int i = 0; i < ROW_COUNT && list->GetSelection() != GO; ++i) {
+        const int before = list->GetSelection();
+        sim.Char(WXK_DOWN);
+        ASSERT_TRUE(WaitFor([&] { return list->GetSelection() != before; })) << "the arrow key moved nothing";
+    }
+    ASSERT_EQ(GO, list->GetSelection());
+    MoveTo(frame, wxPoint(190, 10));
+    TipTargetBase().ShowTip(frame, "ID_HEAD");
+    ASSERT_TRUE(TipShows("Heading tip"));
+
+    sim.Char(WXK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return frame->GetCurrent().name == "B"; })) << "Enter ran no row";
+    EXPECT_FALSE(tip->IsShown());
+}
+
+// Guards against a hover tip that stays when the pointer leaves the list
+// for another window: no movement over the list says so.
+TEST_F(TipListBoxTest, AHoverTipGoesWhenThePointerLeavesTheList)
+{
+    Fill();
+    hover_setting::set(true);
+    MoveTo(list, RowPoint(GO), 1);
+    ASSERT_TRUE(WaitFor([&] { return TipShows("Go tip"); }));
+    MovePointer(wxPoint(wxGetDisplaySize().x - 5, wxGetDisplaySize().y - 5));
+    EXPECT_TRUE(WaitFor([&] { return !tip->IsShown(); })) << "the tip stayed after the pointer left";
 }
 
 TEST_F(TipListBoxTest, RowsWithoutAnItemAndAnEmptyListDoNothing)
@@ -208,7 +243,7 @@ TEST_F(TipListBoxTest, RowsWithoutAnItemAndAnEmptyListDoNothing)
     EXPECT_FALSE(tip->IsShown());
 
     // Below the rows of the list.
-    g_onMove = true;
+    hover_setting::set(true);
     MoveTo(list, wxPoint(20, list->GetClientSize().y - 5), 1);
     Click(list, wxMOUSE_BTN_RIGHT);
     EXPECT_FALSE(tip->IsShown());

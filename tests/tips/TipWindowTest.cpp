@@ -168,16 +168,6 @@ TEST_F(TipWindowTest, AnyButtonPressOnTheTipOrItsTextHidesIt)
     }
 }
 
-TEST_F(TipWindowTest, LosingTheFocusHidesIt)
-{
-    tip->ShowTip(owner, "ID_ONE");
-    ASSERT_TRUE(tip->IsShown());
-    wxFocusEvent lost(wxEVT_KILL_FOCUS, tip->GetId());
-    lost.SetEventObject(tip);
-    tip->GetEventHandler()->ProcessEvent(lost);
-    EXPECT_FALSE(tip->IsShown());
-}
-
 // Guards against a window that keeps the size of an earlier, larger tip, or
 // the size its first tip measured before the window had ever been shown.
 TEST_F(TipWindowTest, OnTheDisplayEachNewTextGetsExactlyItsSizeWhateverCameBefore)
@@ -335,13 +325,31 @@ TEST_F(TipWindowTest, TipTargetsAnswerFalseWithoutTipWindowOwnerOrKey)
     EXPECT_FALSE(tip->IsShown());
 }
 
-// Guards against a dangling tip window: it has no close handler, so a close
-// request from the window manager destroys it outside the shut-down.
-TEST_F(TipWindowTest, ACloseRequestOnTheTipLeavesNoDanglingTipWindow)
+// Guards against a tip window that a session tool's close request destroys:
+// no tip came again for the rest of the run.
+TEST_F(TipWindowTest, ACloseRequestHidesTheTipAndTheNextTipShows)
+{
+    tip->SetTitle("closable tip");
+    tip->ShowTip(owner, "ID_ONE");
+    ASSERT_TRUE(WaitFor([&] { return XWindowByTitle("closable tip").viewable; })) << "the tip never showed";
+    ASSERT_TRUE(XRequestClose("closable tip"));
+    EXPECT_TRUE(WaitFor([&] { return !XWindowByTitle("closable tip").viewable; }))
+        << "the tip stayed on the screen after the close request";
+    PumpEvents();
+    EXPECT_EQ(tip, GetTipWindow());
+
+    EXPECT_TRUE(TipTargetBase().ShowTip(owner, "ID_TWO"));
+    EXPECT_TRUE(WaitFor([&] { return XWindowByTitle("closable tip").viewable; })) << "no tip after the close";
+    EXPECT_TRUE(TipShows("Second tip"));
+}
+
+// Guards against a dangling tip window when something other than the
+// shut-down destroys it.
+TEST_F(TipWindowTest, ADestroyedTipLeavesNoDanglingTipWindow)
 {
     texts.register_window("tip", tip);
     tip->ShowTip(owner, "ID_ONE");
-    tip->Close();
+    tip->Destroy();
     PumpEvents();
 
     EXPECT_EQ(nullptr, GetTipWindow());

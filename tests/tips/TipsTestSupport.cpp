@@ -1,4 +1,5 @@
 #include "TipsTestSupport.h"
+#include "hover_setting.h"
 
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
@@ -24,7 +25,7 @@ TipGuiTest::TipGuiTest() : texts(UseProgramSource()), scope(&texts)
     tip = new TipWindow(nullptr);
     adopted.push_back(tip);
     SetTipWindow(tip);
-    g_onMove = false;
+    hover_setting::set(false);
 }
 
 TipGuiTest::~TipGuiTest()
@@ -35,7 +36,7 @@ TipGuiTest::~TipGuiTest()
             window->Destroy();
     PumpEvents();
     SetTipWindow(nullptr);
-    g_onMove = false;
+    hover_setting::set(false);
 }
 
 void TipGuiTest::ShowAndWait(wxWindow* window)

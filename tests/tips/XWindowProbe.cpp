@@ -145,3 +145,24 @@ std::vector<unsigned long> XScreenPixels(int x, int y, int width, int height)
     XDestroyImage(image);
     return pixels;
 }
+
+bool XRequestClose(const std::string& title)
+{
+    DisplayPtr display(XOpenDisplay(nullptr));
+    if (!display)
+        return false;
+    Display* d = display.get();
+    const Window window = FindTitled(d, title);
+    if (!window)
+        return false;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, window, False, NoEventMask, &event);
+    XSync(d, False);
+    return true;
+}

@@ -33,3 +33,8 @@ int XWindowHeight(const std::string& title);
 
 // The screen's pixels in the rectangle, row by row, each 0xRRGGBB.
 std::vector<unsigned long> XScreenPixels(int x, int y, int width, int height);
+
+// Asks the top-level window titled so to close, as a session tool does
+// (WM_DELETE_WINDOW), and waits until the X server has the request; false
+// when there is no such window.
+bool XRequestClose(const std::string& title);
