@@ -43,7 +43,7 @@ def scenario(run, help, manager):
                   lambda: first.size() == again.size() and larger.width > again.width or
                   Miss(f"Accept's tip is {first.size()} first, {again.size()} after Decline's {larger.size()}"))
 
-    # --- the outline: one dark pixel at every edge of the tip's own window.
+    # --- the outline: one dark (logical) pixel at every edge of the tip's own window.
     # A mapped tip may not be painted yet: look until it is.
     def outlined():
         shot = x.grab(x.geometry(again.window))
@@ -51,7 +51,7 @@ def scenario(run, help, manager):
         wrong = [f"at {p}: {shot.pixel(*p)}" for p in
                  [(0, 0), (w // 2, 0), (w - 1, h // 2), (w // 2, h - 1), (0, h // 2), (w - 1, h - 1)]
                  if shot.pixel(*p) != OUTLINE]
-        inside = shot.pixel(1, h // 2)
+        inside = shot.pixel(help.px(1), h // 2)
         return (not wrong and inside == FACE) or Miss("; ".join(wrong) + f" inside: {inside}")
     run.check("the tip has a dark outline inside its own size", outlined)
     run.save_screen("accept-tip")

@@ -185,9 +185,13 @@ class Help:
     def tip_beside_pointer(self, *known):
         """A condition: a window of the help other than known stands with its
         outer top-left corner right of and below the pointer by the tip's
-        offset; gives the Tip."""
+        offset; gives the Tip. Above scale 1 the toolkit has the pointer in
+        logical pixels: the corner may be off by less than one of them."""
         px, py = self.x.pointer()
         offset = self.px(TIP_OFFSET)
+
+        def near(at, want):
+            return want - self.scale < at < want + self.scale
 
         def beside():
             window = self.other_window(*(known or (self.main,)))
@@ -195,7 +199,7 @@ class Help:
                 return Miss(f"no tip; pointer at {px},{py}")
             g = self.x.geometry(window)
             outer = self.x.outer_rect(window)
-            if (outer.x, outer.y) != (px + offset, py + offset):
+            if not (near(outer.x, px + offset) and near(outer.y, py + offset)):
                 return Miss(f"tip {g.width}x{g.height}, outer corner at {outer.x},{outer.y}; pointer at {px},{py}")
             return Tip(window, g.width, g.height)
         return beside

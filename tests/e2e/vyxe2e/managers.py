@@ -18,6 +18,15 @@ focus_follows_mouse no
 ipc-socket {socket}
 """
 
+# fluxbox sets its style's wallpaper through a helper that, failing on a
+# bare X server, opens a message window over the help at an odd moment.
+FLUXBOX_INIT = """\
+session.styleOverlay: {overlay}
+"""
+FLUXBOX_OVERLAY = """\
+background: none
+"""
+
 
 class WindowManager:
     """mode is one of MODES; "none" starts nothing."""
@@ -37,6 +46,15 @@ class WindowManager:
             with open(config, "w") as f:
                 f.write(I3_CONFIG.format(socket=os.path.join(self.run.tmp, "i3-ipc")))
             return ["i3", "-c", config] + (["--replace"] if replace else [])
+        if self.mode == "fluxbox":
+            folder = os.path.join(self.run.home, ".fluxbox")
+            os.makedirs(folder, exist_ok=True)
+            init, overlay = (os.path.join(folder, name) for name in ("init", "overlay"))
+            with open(overlay, "w") as f:
+                f.write(FLUXBOX_OVERLAY)
+            with open(init, "w") as f:
+                f.write(FLUXBOX_INIT.format(overlay=overlay))
+            return ["fluxbox", "-rc", init] + (["--replace"] if replace else [])
         if self.mode == "xfwm4":
             return ["xfwm4", "--compositor=off"] + (["--replace"] if replace else [])
         if self.mode == "kwin_x11":
@@ -81,9 +99,18 @@ class WindowManager:
         until the new one manages the display; the old one ends by itself."""
         old_process, old_check = self.process, self.run.x.wm_check_window()
         self._launch(replace=True)
-        wait_for(f"a new {self.mode} to take over the display", self._managing(old_check), 30, self.run.x)
         self.run.processes_to_end.append(old_process)
-        return old_process
+        managing = self._managing(old_check)
+        wait_for(f"a new {self.mode} to take over the display and the old one to end",
+                 lambda: managing() and (old_process.poll() is not None or Miss("the old manager still runs")),
+                 30, self.run.x)
+
+    def restart(self):
+        """Kills the manager, as a crash does, and starts a new one."""
+        self.run.x.d.sync()
+        self.process.kill()
+        self.process.wait()
+        self.start()
 
     def _managing(self, old_check):
         def managing():

@@ -85,6 +85,8 @@ class Run:
         with open(places) as f:
             self.catalogue = json.load(f)
         self.pictures = {}
+        # Runs beside this one whose state a failure here records too.
+        self.companions = []
 
     # --- the end
     def __enter__(self):
@@ -168,6 +170,9 @@ class Run:
                 except Exception as error:
                     self.log(f"its windows could not be read: {error}")
         self.log(f"the window manager: {self.wm.state()}")
+        for other in self.companions:
+            other.log(f"beside it, the run in {other.shots}:")
+            other.record_failure()
 
     def check(self, what, condition, timeout=RESPONSE, failure=None):
         """A check that later steps do not build on: passes once condition()

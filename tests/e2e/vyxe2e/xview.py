@@ -301,14 +301,23 @@ class XView:
         self.last_click = time.monotonic()
         self.next_press[None] = self.last_click + self.spacing
 
-    def key(self, name):
-        """Presses and releases the key of keysym name (e.g. "Tab")."""
+    def keycode(self, name):
         code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
         if not code:
             raise ValueError(f"no key for {name}")
+        return code
+
+    def key(self, name, held=()):
+        """Presses and releases the key of keysym name (e.g. "Tab"), with
+        the keys held (e.g. "Shift_L") down meanwhile."""
+        held = [self.keycode(h) for h in held]
+        for code in held:
+            xtest.fake_input(self.d, X.KeyPress, code)
+        code = self.keycode(name)
         xtest.fake_input(self.d, X.KeyPress, code)
-        self.d.sync()
         xtest.fake_input(self.d, X.KeyRelease, code)
+        for code in reversed(held):
+            xtest.fake_input(self.d, X.KeyRelease, code)
         self.d.sync()
 
     def close(self):
