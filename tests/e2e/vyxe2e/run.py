@@ -55,6 +55,11 @@ class Run:
         self.shots = os.path.realpath(shots)
         shutil.rmtree(self.shots, ignore_errors=True)
         os.makedirs(self.shots)
+        places = os.path.join(os.path.dirname(self.program), "catalogue_places.json")
+        if not os.path.exists(places):
+            raise RuntimeError(f"no {places}: build the target catalogue_places")
+        with open(places) as f:
+            self.catalogue = json.load(f)
         self.failures = 0
         self.shot_taken = False
         self.apps = []
@@ -79,11 +84,6 @@ class Run:
                         XDG_RUNTIME_DIR=runtime)
         self.x = XView(self.server.name, DOUBLE_CLICK_MS)
         self.wm = WindowManager(manager, self)
-        places = os.path.join(os.path.dirname(self.program), "catalogue_places.json")
-        if not os.path.exists(places):
-            raise RuntimeError(f"no {places}: build the target catalogue_places")
-        with open(places) as f:
-            self.catalogue = json.load(f)
         self.pictures = {}
         # Runs beside this one whose state a failure here records too.
         self.companions = []
