@@ -1,10 +1,16 @@
-// Writes the catalogue's places as a shell include for the end-to-end
-// scripts, so that they click and mask where the program puts things.
+// Writes the catalogue's places as JSON for the end-to-end harness and the
+// benchmark, so that they click and mask where the program puts things:
+//   {"places": {"page/name": [x, y, w, h], ...},
+//    "masks": {"picture": [[x, y, w, h], ...], ...}}
+// A button is named by its caption, a hot area by its tip key, the action
+// list as "list"; the template's buttons are on page "action". A mask is
+// where a live widget covers the picture.
 // Usage: catalogue_places_dump <file>
 #include "CataloguePlaces.h"
 
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 
 namespace {
@@ -13,35 +19,39 @@ std::string Quoted(const std::string& text)
 {
     std::string quoted = "\"";
     for (char c : text) {
-        if (c == '"' || c == '\\' || c == '$' || c == '`')
+        if (c == '"' || c == '\\')
             quoted += '\\';
         quoted += c;
     }
     return quoted + '"';
 }
 
-void WritePlaces(std::ostream& out, const PagePlaces& page)
+std::string Array(const PlaceRect& r)
+{
+    return "[" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + ", " +
+           std::to_string(r.height) + "]";
+}
+
+void WritePlaces(std::ostream& out, const PagePlaces& page, const char*& separator)
 {
     for (const NamedPlace& p : PlacesOfPage(page)) {
-        const PlaceRect& r = p.rect;
-        out << "  [" << Quoted(std::string(page.page) + "/" + p.name) << "]=\"" << r.x << ' ' << r.y << ' '
-            << r.width << ' ' << r.height << "\"\n";
+        out << separator << "\n    " << Quoted(std::string(page.page) + "/" + p.name) << ": " << Array(p.rect);
+        separator = ",";
     }
 }
 
-void WriteMasks(std::ostream& out, const std::string& picture)
+void WriteMasks(std::ostream& out, const std::string& picture, const char*& separator)
 {
-    out << "MASKS_" << picture << "=(";
-    const char* separator = "";
+    out << separator << "\n    " << Quoted(picture) << ": [";
+    const char* between = "";
     for (const NamedPlace& p : PlacesOnPicture(picture)) {
         if (p.kind != PlaceKind::Widget)
             continue;
-        const PlaceRect& r = p.rect;
-        out << separator << '"' << r.x << ',' << r.y << ' ' << r.x + r.width - 1 << ',' << r.y + r.height - 1
-            << '"';
-        separator = " ";
+        out << between << Array(p.rect);
+        between = ", ";
     }
-    out << ")\n";
+    out << "]";
+    separator = ",";
 }
 
 }
@@ -53,17 +63,18 @@ int main(int argc, char** argv)
         return 2;
     }
     std::ofstream out(argv[1]);
-    out << "# The catalogue's places, written by the build from src/app/CataloguePlaces.h.\n"
-           "# PLACE[\"page/name\"]=\"x y w h\": a button by its caption, a hot area by its tip\n"
-           "# key, the action list as \"list\"; the template's buttons are on page \"action\".\n"
-           "declare -gA PLACE=(\n";
-    WritePlaces(out, kActionTemplate);
+    out << "{\n  \"places\": {";
+    const char* separator = "";
+    WritePlaces(out, kActionTemplate, separator);
     for (const PagePlaces& page : kCataloguePages)
-        WritePlaces(out, page);
-    out << ")\n"
-           "# MASKS_picture: where live widgets cover the picture, as \"x0,y0 x1,y1\".\n";
+        WritePlaces(out, page, separator);
+    out << "\n  },\n  \"masks\": {";
+    separator = "";
+    std::set<std::string> pictures;
     for (const PagePlaces& page : kCataloguePages)
-        WriteMasks(out, page.picture);
+        if (pictures.insert(page.picture).second)
+            WriteMasks(out, page.picture, separator);
+    out << "\n  }\n}\n";
     out.close();
     if (!out) {
         std::cerr << "catalogue_places_dump: cannot write " << argv[1] << '\n';
