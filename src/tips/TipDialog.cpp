@@ -4,6 +4,6 @@
 
 TipDialog::TipDialog(wxWindow* parent, long style) : TipScreen<wxDialog>(parent, style)
 {
-    // Shown beside the screen the user works in, which keeps the keyboard.
+    // Shown beside the screen the user works in, which keeps the keys.
     ShowWithoutFocus(*this);
 }

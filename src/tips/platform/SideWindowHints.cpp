@@ -6,6 +6,5 @@
 
 void ShowWithoutFocus(wxTopLevelWindow& window)
 {
-    // Mapped with a user time of 0, which managers read as "not asked for by the user".
-    gtk_window_set_focus_on_map(GTK_WINDOW(window.GetHandle()), FALSE);
+    gtk_window_set_accept_focus(GTK_WINDOW(window.GetHandle()), FALSE);
 }
