@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlaceKeeper.h"
 #include "TipPressFilter.h"
 #include "sources_manager.h"
 
@@ -45,4 +46,5 @@ private:
     sources_manager sources;
     wxStaticText* text = nullptr;
     TipPressFilter pressFilter{this};
+    PlaceKeeper placeKeeper;
 };

@@ -155,6 +155,16 @@ void ServerWindowFrames::Request(wxWindow& window, wxPoint position, wxSize clie
     GtkWidget* widget = window.GetHandle();
     if (widget && GTK_IS_WINDOW(widget))
         gtk_window_move(GTK_WINDOW(widget), at.x, at.y);
+    // The size too, in the server's own pixels: the toolkit leaves out a
+    // size it believes the window has, and a manager may have given it
+    // another one.
+    GdkWindow* gdkWindow = ServerWindow(window);
+    if (gdkWindow && gdk_window_is_viewable(gdkWindow) && client.x > 0 && client.y > 0) {
+        XErrorTrap trap;
+        XMoveResizeWindow(GDK_WINDOW_XDISPLAY(gdkWindow), GDK_WINDOW_XID(gdkWindow), position.x, position.y,
+                          client.x, client.y);
+        trap.Failed();
+    }
 }
 
 void ServerWindowFrames::Watch(wxWindow& window, std::function<void()> changed)
