@@ -7,7 +7,6 @@
 
 #include <wx/frame.h>
 
-#include <cctype>
 #include <chrono>
 #include <memory>
 #include <sstream>

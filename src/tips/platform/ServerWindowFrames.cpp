@@ -72,7 +72,7 @@ int ToLogical(int device, int scale)
 
 gboolean OnChange(GtkWidget* /*widget*/, GdkEvent* /*event*/, gpointer data)
 {
-    static_cast<ServerWindowFrames::Watched*>(data)->changed();
+    (*static_cast<std::function<void()>*>(data))();
     return FALSE;
 }
 
@@ -82,9 +82,9 @@ ServerWindowFrames::ServerWindowFrames() = default;
 
 ServerWindowFrames::~ServerWindowFrames()
 {
-    for (const auto& watch : watched)
-        if (watch->window && watch->window->GetHandle())
-            g_signal_handlers_disconnect_by_data(watch->window->GetHandle(), watch.get());
+    for (const Watched& watch : watched)
+        if (watch.window && watch.window->GetHandle())
+            g_signal_handlers_disconnect_by_data(watch.window->GetHandle(), watch.changed.get());
 }
 
 WindowFrames::Reading ServerWindowFrames::Read(const wxWindow& window)
@@ -172,7 +172,7 @@ void ServerWindowFrames::Watch(wxWindow& window, std::function<void()> changed)
     GtkWidget* widget = window.GetHandle();
     if (!widget)
         return;
-    watched.push_back(std::make_unique<Watched>(Watched{&window, std::move(changed)}));
+    watched.push_back(Watched{&window, std::make_unique<std::function<void()>>(std::move(changed))});
     for (const char* signal : {"configure-event", "map-event", "property-notify-event"})
-        g_signal_connect(widget, signal, G_CALLBACK(OnChange), watched.back().get());
+        g_signal_connect(widget, signal, G_CALLBACK(OnChange), watched.back().changed.get());
 }

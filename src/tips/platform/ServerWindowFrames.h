@@ -25,12 +25,13 @@ public:
     void Request(wxWindow& window, wxPoint position, wxSize client) override;
     void Watch(wxWindow& window, std::function<void()> changed) override;
 
+private:
     struct Watched
     {
         wxWeakRef<wxWindow> window;
-        std::function<void()> changed;
+        // Where the toolkit's handlers find it.
+        std::unique_ptr<std::function<void()>> changed;
     };
 
-private:
-    std::vector<std::unique_ptr<Watched>> watched;
+    std::vector<Watched> watched;
 };
