@@ -1,11 +1,13 @@
 #include "VyxApp.h"
 
+#include "DisplayBackend.h"
 #include "ScreenCatalogue.h"
 #include "TipGlobals.h"
 #include "TipWindow.h"
 #include "hover_setting.h"
 #include "sources_core_tip.h"
 
+#include <cstdio>
 #include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -33,11 +35,16 @@ VyxApp::VyxApp()
 bool VyxApp::Initialize(int& argc, wxChar** argv)
 {
     int programNameOnly = argc > 0 ? 1 : 0;
+    // Only on X11 can the program place its windows itself: a Wayland
+    // session runs it through its X server when there is one.
+    PreferX11Backend();
     return wxApp::Initialize(programNameOnly, argv);
 }
 
 bool VyxApp::OnInit()
 {
+    if (!RunsOnX11())
+        std::fputs("vyxhelp: not on an X server; the side dialogs and the tip are placed by the compositor\n", stderr);
     // Lives for the whole run.
     register_source(new sources_core_tip("lang.ini", wxString()));
     SetTipWindow(new TipWindow(nullptr));

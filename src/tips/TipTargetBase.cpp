@@ -1,6 +1,6 @@
 #include "TipTargetBase.h"
 
-#include "TipFrame.h"
+#include "ScreenActions.h"
 #include "TipGlobals.h"
 #include "TipWindow.h"
 
@@ -26,11 +26,8 @@ bool TipTargetBase::RunAction(const wxString& target, const wxString& action)
 {
     wxWindow* window = sources.get_window(target);
     // Only screens act; the tip window is registered too but takes no actions.
-    if (auto* frame = dynamic_cast<TipFrame*>(window)) {
-        frame->DoAction(action);
-        frame->Refresh(true);
-        frame->Update();
-    }
+    if (auto* screen = dynamic_cast<ScreenActions*>(window))
+        screen->RunScreenAction(action);
     return true;
 }
 

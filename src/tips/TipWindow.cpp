@@ -2,6 +2,7 @@
 
 #include "TipFonts.h"
 #include "TipGlobals.h"
+#include "ServerWindowFrames.h"
 #include "TipWindowHints.h"
 
 #include <wx/dcclient.h>
@@ -39,7 +40,7 @@ int PlaceOnAxis(int pointer, int tipExtent, int displayExtent)
 
 }
 
-TipWindow::TipWindow(wxWindow* parent)
+TipWindow::TipWindow(wxWindow* parent) : placeKeeper(*this, std::make_unique<ServerWindowFrames>())
 {
     // Stays on top: a window manager would otherwise raise a clicked screen
     // over it, and every later tip would show behind that screen. No border
@@ -95,18 +96,20 @@ void TipWindow::ShowTip(wxWindow* owner, const wxString& key)
         FitToText();
     }
 
+    // Placed before it is mapped, and again once it is: until the window
+    // is first shown the text measures itself without its font. The outer
+    // size counts the border that a window manager may draw around it.
+    const auto place = [this] {
+        placeKeeper.Place(PlaceTip(wxGetMousePosition(), GetSize(), wxGetDisplaySize()), GetClientSize());
+    };
     // Its hints keep the focus on the screen the user works in.
     if (!IsShown()) {
         MakeTipTransientFor(*this, owner);
+        place();
         Show(true);
-        // Until the window is first shown the text measures itself without
-        // its font: measure again now that it has it.
         FitToText();
     }
-    // A window manager maps a hidden window again where it stood before and
-    // drops a move made while it was hidden: move only once it is shown. The
-    // outer size counts the border that a window manager may draw around it.
-    Move(PlaceTip(wxGetMousePosition(), GetSize(), wxGetDisplaySize()));
+    place();
 }
 
 void TipWindow::FitToText()

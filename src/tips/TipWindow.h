@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PlaceKeeper.h"
 #include "TipPressFilter.h"
 #include "sources_manager.h"
 
@@ -43,4 +44,5 @@ private:
     sources_manager sources;
     wxStaticText* text = nullptr;
     TipPressFilter pressFilter{this};
+    PlaceKeeper placeKeeper;
 };

@@ -1,7 +1,6 @@
 #include "CatalogueTest.h"
 #include "hover_setting.h"
 
-#include "FrameExtents.h"
 #include "ProgramSource.h"
 #include "ScreenCatalogue.h"
 #include "TipButton.h"
@@ -9,6 +8,7 @@
 #include "TipGlobals.h"
 #include "TipListBox.h"
 #include "TipWindow.h"
+#include "XWindowProbe.h"
 
 #include <wx/toplevel.h>
 
@@ -117,21 +117,32 @@ bool CatalogueTest::ShowPage(const wxString& page)
     return CurrentPage() == page;
 }
 
+namespace {
+
+// A window's outline as the X server shows it.
+wxRect OutlineOf(const wxTopLevelWindow& window)
+{
+    const XWindowState seen = XOutlineByTitle(window.GetTitle().utf8_string());
+    return seen.viewable ? wxRect(seen.x, seen.y, seen.width, seen.height) : wxRect();
+}
+
+}
+
 bool CatalogueTest::SideDialogsInPlace() const
 {
-    const FrameExtents frame(*main);
-    if (!frame.IsKnown() || main->GetRect() != frame.Outer())
+    // As the toolkit believes, so the server shows it: the frame has come.
+    const wxRect frame = OutlineOf(*main);
+    if (frame.IsEmpty() || main->GetRect() != frame)
         return false;
-    const wxRect& outer = frame.Outer();
     for (TipDialog* dialog : {infoDialog, orderDialog}) {
         if (!dialog->IsShown())
             continue;
-        const FrameExtents beside(*dialog);
-        if (!beside.IsKnown() || dialog->GetRect() != beside.Outer())
-            return false;
-        const wxRect& seen = beside.Outer();
-        const int x = dialog == infoDialog ? outer.GetRight() + 1 : outer.GetLeft() - seen.width;
-        if (seen.x != x || seen.y != outer.y || seen.height != outer.height)
+        // The whole outline: its page's width, and the frame's top and height.
+        const wxRect seen = OutlineOf(*dialog);
+        const XWindowState client = XWindowByTitle(dialog->GetTitle().utf8_string());
+        const int width = dialog->GetPicture().GetSize().x + seen.width - client.width;
+        const int x = dialog == infoDialog ? frame.GetRight() + 1 : frame.GetLeft() - width;
+        if (seen != wxRect(x, frame.y, width, frame.height))
             return false;
     }
     return true;

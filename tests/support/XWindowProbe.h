@@ -8,14 +8,21 @@
 struct XWindowState
 {
     bool viewable = false;
-    int x = 0; // absolute position of the client window
+    int x = 0; // absolute position of the client window, or of the outline
     int y = 0;
     int width = 0;
     int height = 0;
 };
 
-// The viewable top-level window titled so; not viewable when there is none.
+// The viewable top-level window titled so (by its UTF-8 title or its plain
+// one); not viewable when there is none.
 XWindowState XWindowByTitle(const std::string& title);
+
+// The outline that the user sees of the viewable top-level window titled
+// so: the frame a window manager put around it, cut to the frame extents it
+// reports and the frame's X border; the window itself without a manager.
+// Not viewable when there is none.
+XWindowState XOutlineByTitle(const std::string& title);
 
 // The 32-bit items of a property of the top-level window titled so, viewable
 // or not (ATOM, CARDINAL, WINDOW, WM_HINTS and the like); empty when the

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <memory>
+
 class wxWindow;
-typedef struct _GtkWidget GtkWidget;
-typedef struct _GValue GValue;
-typedef struct _GSignalInvocationHint GSignalInvocationHint;
 
 // Hides the tip window at any mouse button press anywhere in the program,
 // before the press reaches its window: also on the parts that the toolkit
@@ -27,15 +26,7 @@ public:
     bool PressBeganOn(const wxWindow& window) const;
 
 private:
-    static int OnPress(GSignalInvocationHint* hint, unsigned count, const GValue* values, void* self);
-    void Pressed(GtkWidget* widget, const void* event);
-
-    wxWindow* tip;
-    unsigned signal = 0;
-    unsigned long hook = 0;
-    // The widget that first saw the last press (its parents see it after,
-    // as the same event), cleared should it be destroyed.
-    GtkWidget* pressed = nullptr;
-    const void* pressEvent = nullptr;
-    unsigned pressTime = 0;
+    // The toolkit's side: the hook and the last press.
+    class Hook;
+    std::unique_ptr<Hook> hook;
 };
