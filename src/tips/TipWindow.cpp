@@ -136,8 +136,14 @@ void TipWindow::OnClose(wxCloseEvent& event)
 
 void TipWindow::OnPaint(wxPaintEvent& /*event*/)
 {
+    // Four filled bars, not a stroked rectangle: a one-pixel pen lands
+    // between device pixels at a display scale of 2 and misses the far edges.
     wxPaintDC dc(this);
-    dc.SetPen(wxPen(kOutlineColour));
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.DrawRectangle(wxPoint(0, 0), GetClientSize());
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(kOutlineColour));
+    const wxSize size = GetClientSize();
+    dc.DrawRectangle(0, 0, size.x, 1);
+    dc.DrawRectangle(0, size.y - 1, size.x, 1);
+    dc.DrawRectangle(0, 0, 1, size.y);
+    dc.DrawRectangle(size.x - 1, 0, 1, size.y);
 }
