@@ -75,6 +75,9 @@ HintPanel::HintPanel(wxWindow* parent)
 wxSize HintPanel::ShowHint(const wxString& hint, int width)
 {
     label->SetLabel(hint);
+    // Measured anew for each page: the desktop's text size may have changed
+    // since, and no event tells.
+    onMove->InvalidateBestSize();
     const int panelWidth = std::max(width, GetSizer()->CalcMin().x + (GetSize() - GetClientSize()).x);
     // The label spans the panel's client area; its own border is no text.
     const wxSize labelBorder = label->GetSize() - label->GetClientSize();

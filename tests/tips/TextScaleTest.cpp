@@ -12,51 +12,13 @@
 
 #include <dlfcn.h>
 
+#include <string>
 #include <vector>
 
 namespace {
 
-// The desktop's text scale, as GDK_DPI_SCALE sets it at start-up, changed
-// while the program runs through the toolkit's own setting; put back after.
-class ScopedTextScale
-{
-public:
-    explicit ScopedTextScale(double scale)
-    {
-        using GetSettings = void* (*)();
-        using Property = void (*)(void*, const char*, ...);
-        const auto settingsOf = reinterpret_cast<GetSettings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
-        get = reinterpret_cast<Property>(dlsym(RTLD_DEFAULT, "g_object_get"));
-        set = reinterpret_cast<Property>(dlsym(RTLD_DEFAULT, "g_object_set"));
-        settings = settingsOf ? settingsOf() : nullptr;
-        if (!settings || !get || !set) {
-            ADD_FAILURE() << "the toolkit's settings are not loaded";
-            settings = nullptr;
-            return;
-        }
-        get(settings, "gtk-xft-dpi", &before, nullptr);
-        // In 1024ths of a dot per inch.
-        set(settings, "gtk-xft-dpi", static_cast<int>(96 * 1024 * scale), nullptr);
-        PumpEvents();
-    }
-    ~ScopedTextScale()
-    {
-        if (settings)
-            set(settings, "gtk-xft-dpi", before, nullptr);
-        PumpEvents();
-    }
-    ScopedTextScale(const ScopedTextScale&) = delete;
-    ScopedTextScale& operator=(const ScopedTextScale&) = delete;
-
-private:
-    void* settings = nullptr;
-    void (*get)(void*, const char*, ...) = nullptr;
-    void (*set)(void*, const char*, ...) = nullptr;
-    int before = -1;
-};
-
 // The height of all the lines of a label's text as the toolkit has wrapped
-// them at the label's width, whatever of it shows.
+// them at the width it last gave the label, whatever of it shows.
 int NativeTextHeight(wxStaticText* label)
 {
     const auto getLayout = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_label_get_layout"));
@@ -70,6 +32,93 @@ int NativeTextHeight(wxStaticText* label)
     pixelSize(getLayout(label->GetHandle()), &width, &height);
     return height;
 }
+
+// The size the toolkit last gave a widget: what it draws in.
+wxSize NativeAllocation(wxWindow* window)
+{
+    const auto width = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_width"));
+    const auto height = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_height"));
+    if (!width || !height) {
+        ADD_FAILURE() << "the native widget functions are not loaded";
+        return wxDefaultSize;
+    }
+    return wxSize(width(window->GetHandle()), height(window->GetHandle()));
+}
+
+// The least size a widget needs to be drawn whole, as the toolkit measures it.
+wxSize NativeMinimum(wxWindow* window)
+{
+    struct Requisition
+    {
+        int width;
+        int height;
+    };
+    const auto preferred = reinterpret_cast<void (*)(void*, Requisition*, Requisition*)>(
+        dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_size"));
+    if (!preferred) {
+        ADD_FAILURE() << "the native widget functions are not loaded";
+        return wxDefaultSize;
+    }
+    Requisition minimum{0, 0};
+    preferred(window->GetHandle(), &minimum, nullptr);
+    return wxSize(minimum.width, minimum.height);
+}
+
+// The desktop's text scale, as GDK_DPI_SCALE sets it at start-up, changed
+// while the program runs through the toolkit's own setting; put back after.
+// The toolkit restyles its widgets a moment after the setting changes, so
+// both ways it waits until the text of an ordinary label, the witness, shows
+// the change.
+class ScopedTextScale
+{
+public:
+    ScopedTextScale(double scale, wxStaticText* witness) : witness(witness)
+    {
+        using GetSettings = void* (*)();
+        using Property = void (*)(void*, const char*, ...);
+        const auto settingsOf = reinterpret_cast<GetSettings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+        get = reinterpret_cast<Property>(dlsym(RTLD_DEFAULT, "g_object_get"));
+        set = reinterpret_cast<Property>(dlsym(RTLD_DEFAULT, "g_object_set"));
+        settings = settingsOf ? settingsOf() : nullptr;
+        if (!settings || !get || !set) {
+            ADD_FAILURE() << "the toolkit's settings are not loaded";
+            settings = nullptr;
+            return;
+        }
+        get(settings, "gtk-xft-dpi", &before, nullptr);
+        // In 1024ths of a dot per inch; unset is 96.
+        const int after = static_cast<int>(kDpiOne * scale);
+        textBefore = NativeTextHeight(witness);
+        set(settings, "gtk-xft-dpi", after, nullptr);
+        took = after == (before > 0 ? before : kDpiOne)
+            || WaitFor([&] { return NativeTextHeight(witness) != textBefore; });
+    }
+    ~ScopedTextScale()
+    {
+        if (!settings)
+            return;
+        set(settings, "gtk-xft-dpi", before, nullptr);
+        // The next case starts from the text as it was.
+        if (!WaitFor([&] { return NativeTextHeight(witness) == textBefore; }))
+            ADD_FAILURE() << "the witness's text never came back to its height before the change";
+    }
+    ScopedTextScale(const ScopedTextScale&) = delete;
+    ScopedTextScale& operator=(const ScopedTextScale&) = delete;
+
+    // Whether the witness's text showed the new scale within the deadline.
+    bool TookEffect() const { return took; }
+
+private:
+    static constexpr int kDpiOne = 96 * 1024;
+
+    wxStaticText* witness;
+    void* settings = nullptr;
+    void (*get)(void*, const char*, ...) = nullptr;
+    void (*set)(void*, const char*, ...) = nullptr;
+    int before = -1;
+    int textBefore = 0;
+    bool took = false;
+};
 
 // A screen with a button and a list in the page's fonts, and an ordinary
 // toolkit label beside them whose text follows the text scale.
@@ -112,12 +161,10 @@ protected:
 TEST_F(TextScaleTest, WidgetsOverAPictureShowTheSamePixelsAtEveryTextScale)
 {
     const std::vector<unsigned long> atOne = Widgets();
-    const int ordinaryAtOne = NativeTextHeight(ordinary);
     for (double scale : {1.5, 2.0}) {
         SCOPED_TRACE(testing::Message() << "text scale " << scale);
-        ScopedTextScale scaled(scale);
-        ASSERT_TRUE(WaitFor([&] { return NativeTextHeight(ordinary) > ordinaryAtOne; }))
-            << "the ordinary label's text did not grow: the text scale took no effect";
+        ScopedTextScale scaled(scale, ordinary);
+        ASSERT_TRUE(scaled.TookEffect()) << "the ordinary label's text did not change: the text scale took no effect";
         frame->Refresh();
         EXPECT_TRUE(WaitFor([&] { return Widgets() == atOne; }))
             << "the button and the list never showed the pixels they have at scale 1";
@@ -125,24 +172,49 @@ TEST_F(TextScaleTest, WidgetsOverAPictureShowTheSamePixelsAtEveryTextScale)
 }
 
 // Guards against a hint cut in half at a large text size: the panel grows
-// until each line of the hint shows whole, at the width of the picture.
+// until each line of the hint shows whole, at the width of the picture, and
+// gives the check box all it needs. Both for a panel made at that text size,
+// as at start-up, and for one made before the desktop's text size changed,
+// when it shows its next page.
 TEST_F(TextScaleTest, TheHintPanelShowsEveryLineOfItsHintAtEveryTextScale)
 {
-    StderrCapture err;
-    auto* panel = new HintPanel(frame);
     const wxString hint = wxString::FromUTF8("Подсказка:\n   1. Нажмите правой клавишей мыши на элементе "
                                              "чтобы получить справку\n   2. Нажмите Accept чтобы продолжить");
+    auto* shownBefore = new HintPanel(frame);
+    shownBefore->SetSize(shownBefore->ShowHint(hint, 495));
+    PumpEvents();
     for (double scale : {1.0, 1.5, 2.0}) {
-        SCOPED_TRACE(testing::Message() << "text scale " << scale);
-        ScopedTextScale scaled(scale);
-        const wxSize size = panel->ShowHint(hint, 495);
-        panel->SetSize(wxSize(size.x, size.y));
-        PumpEvents();
-        wxStaticText* label = panel->GetHintLabel();
-        EXPECT_GE(label->GetClientSize().y, NativeTextHeight(label)) << "the last lines are cut";
-        const wxRect box = panel->GetOnMoveCheck()->GetRect();
-        EXPECT_LE(box.GetRight(), panel->GetClientSize().x) << "the check box stands past the panel";
+        // Until its next page the panel shown before keeps its old size, and
+        // the toolkit may complain of its check box meanwhile: not checked.
+        StderrCapture changing;
+        ScopedTextScale scaled(scale, ordinary);
+        changing.Stop();
+        ASSERT_TRUE(scaled.TookEffect()) << "text scale " << scale
+                                         << ": the ordinary label's text did not change: the text scale took no effect";
+        for (bool madeBefore : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "text scale " << scale << ", "
+                                            << (madeBefore ? "panel made before the change" : "panel made at it"));
+            StderrCapture err;
+            HintPanel* panel = madeBefore ? shownBefore : new HintPanel(frame);
+            panel->SetSize(panel->ShowHint(hint, 495));
+            wxStaticText* label = panel->GetHintLabel();
+            wxCheckBox* box = panel->GetOnMoveCheck();
+            // The toolkit lays the new sizes out a moment later; the label's
+            // lines are wrapped at the width it last gave.
+            ASSERT_TRUE(WaitFor([&] {
+                return NativeAllocation(label) == label->GetSize() && NativeAllocation(box) == box->GetSize();
+            })) << "the toolkit never gave the label and the check box the sizes the panel set";
+            EXPECT_GE(label->GetClientSize().y, NativeTextHeight(label)) << "the last lines are cut";
+            EXPECT_LE(box->GetRect().GetRight(), panel->GetClientSize().x) << "the check box stands past the panel";
+            const wxSize need = NativeMinimum(box);
+            EXPECT_TRUE(box->GetSize().x >= need.x && box->GetSize().y >= need.y)
+                << "the check box has " << box->GetSize().x << "x" << box->GetSize().y << " and needs " << need.x
+                << "x" << need.y;
+            // The toolkit complains when it must give a check box less than it needs.
+            const std::vector<std::string> warnings = err.Lines("Gtk-");
+            EXPECT_TRUE(warnings.empty()) << warnings.front();
+            if (!madeBefore)
+                panel->Destroy();
+        }
     }
-    // The toolkit complains when it must give a check box less than it needs.
-    EXPECT_TRUE(err.Lines("Gtk-").empty());
 }
