@@ -8,8 +8,8 @@ the page by keyboard with a tip shown."""
 import sys
 import time
 
-from vyxe2e.helpapp import Help
-from vyxe2e.run import Run, scenario_arguments
+from vyxe2e.helpapp import run_in_mode
+from vyxe2e.run import scenario_arguments
 from vyxe2e.waiting import Miss
 
 START_WIDTH = 580
@@ -265,13 +265,7 @@ def main():
     parser = scenario_arguments(__doc__.splitlines()[0], modes=True)
     parser.add_argument("--step", choices=sorted(STEPS), required=True)
     args = parser.parse_args()
-    with Run(args.program, args.resources, args.shots, args.manager, args.screen) as run:
-        help = Help(run, args.scale)
-
-        def body(run):
-            run.wm.start()
-            STEPS[args.step](run, help)
-        return run.execute(body)
+    return run_in_mode(args, lambda run, help: STEPS[args.step](run, help))
 
 
 if __name__ == "__main__":

@@ -8,8 +8,8 @@ included."""
 import sys
 import time
 
-from vyxe2e.helpapp import Help
-from vyxe2e.run import Run, scenario_arguments
+from vyxe2e.helpapp import run_in_mode
+from vyxe2e.run import scenario_arguments
 from vyxe2e.waiting import Miss, Timeout, wait_for
 
 import tip_checks
@@ -121,14 +121,7 @@ def scenario(run, help, manager):
 
 def main():
     args = scenario_arguments(__doc__.splitlines()[0], modes=True).parse_args()
-    env = {"GDK_SCALE": str(args.scale)} if args.scale != 1 else {}
-    with Run(args.program, args.resources, args.shots, args.manager, args.screen, env) as run:
-        help = Help(run, args.scale)
-
-        def body(run):
-            run.wm.start()
-            scenario(run, help, args.manager)
-        return run.execute(body)
+    return run_in_mode(args, lambda run, help: scenario(run, help, args.manager))
 
 
 if __name__ == "__main__":

@@ -309,3 +309,17 @@ def _has_pixel(row, colour):
     while at != -1 and at % 3:
         at = row.find(colour, at + 1)
     return at != -1
+
+
+def run_in_mode(args, scenario):
+    """Runs scenario(run, help) on a private X server under the manager and
+    at the scale that the command line names; answers the exit code."""
+    from .run import Run
+    env = {"GDK_SCALE": str(args.scale)} if args.scale != 1 else {}
+    with Run(args.program, args.resources, args.shots, args.manager, args.screen, env) as run:
+        help = Help(run, args.scale)
+
+        def body(run):
+            run.wm.start()
+            scenario(run, help)
+        return run.execute(body)
