@@ -73,12 +73,23 @@ def drag(run, help):
     dx, dy = -help.px(150), -help.px(100)
     for step in range(1, 11):
         help.move_pointer(grip[0] + dx * step // 10, grip[1] + dy * step // 10)
-    x.release(1)
 
     def moved():
         now = x.outer_rect(help.main)
         return (now.x, now.y) == (outer.x + dx, outer.y + dy) or Miss(f"main frame at {now}, was {outer}")
-    run.require(f"the main frame dragged by its title bar by {dx},{dy}", moved)
+
+    def moved_while_held():
+        # A manager that took up the drag only after the first movements
+        # follows the next one: move on the spot until the frame is there.
+        there = moved()
+        if not there:
+            target = (grip[0] + dx, grip[1] + dy)
+            x.move_pointer_now(target[0] + 1, target[1])
+            x.move_pointer_now(*target)
+        return there
+    run.require(f"the main frame dragged by its title bar by {dx},{dy}", moved_while_held)
+    x.release(1)
+    run.require("the main frame stays where the drag left it", moved)
     run.check("after a drag of the main frame later than 3 s after a page switch, the info dialog follows it",
               both_flush(help, sides), 5)
     run.save_screen("after-drag")
