@@ -34,7 +34,7 @@ MainTipFrame::MainTipFrame()
 }
 
 // The hint panel lies under the picture, as wide as it, and as high as the
-// page's hint needs; at a large text size the check box may need it wider.
+// page's hint and the check box's caption need.
 void MainTipFrame::FitToPicture()
 {
     const wxSize pictureSize = picture.GetSize();

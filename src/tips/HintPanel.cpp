@@ -1,5 +1,6 @@
 #include "HintPanel.h"
 
+#include "CheckBoxWrap.h"
 #include "ClassicColours.h"
 #include "LabelWrap.h"
 #include "TipFonts.h"
@@ -15,6 +16,9 @@ namespace {
 
 // The label's size as designed, at any text size its least.
 const wxSize kLabelSize(300, 60);
+
+// The check box's distance from the panel's left edge.
+constexpr int kCheckBoxIndent = 10;
 
 wxWindowID LabelId()
 {
@@ -61,7 +65,7 @@ HintPanel::HintPanel(wxWindow* parent)
                             "ID_ON_MOVE");
     onMove->SetForegroundColour(text);
     onMove->SetBackgroundColour(background);
-    checkRow->Add(onMove, 1, wxLEFT | wxALIGN_CENTER_VERTICAL, 10);
+    checkRow->Add(onMove, 1, wxLEFT | wxALIGN_CENTER_VERTICAL, kCheckBoxIndent);
     rows->Add(checkRow, 1, wxEXPAND, 0);
 
     SetSizer(rows);
@@ -75,13 +79,16 @@ HintPanel::HintPanel(wxWindow* parent)
 wxSize HintPanel::ShowHint(const wxString& hint, int width)
 {
     label->SetLabel(hint);
-    // Measured anew for each page: the desktop's text size may have changed
-    // since, and no event tells.
-    onMove->InvalidateBestSize();
-    const int panelWidth = std::max(width, GetSizer()->CalcMin().x + (GetSize() - GetClientSize()).x);
+    // The check box spans its row and wraps its caption there, so the panel
+    // keeps the picture's width and grows downwards. Measured anew for each
+    // page: the desktop's text size may have changed since, and no event tells.
+    const int border = (GetSize() - GetClientSize()).x;
+    const int boxWidth = width - border - kCheckBoxIndent;
+    onMove->SetMinSize(wxSize(boxWidth, WrapCheckBoxCaption(*onMove, boxWidth)));
+    const int panelWidth = std::max(width, GetSizer()->CalcMin().x + border);
     // The label spans the panel's client area; its own border is no text.
     const wxSize labelBorder = label->GetSize() - label->GetClientSize();
-    const int textWidth = panelWidth - (GetSize() - GetClientSize()).x - labelBorder.x;
+    const int textWidth = panelWidth - border - labelBorder.x;
     const int lines = std::min(WrappedLabelHeight(*label, textWidth), kMaxHintLines * label->GetCharHeight());
     label->SetMinSize(wxSize(kLabelSize.x, std::max(kLabelSize.y, lines + labelBorder.y)));
     InvalidateBestSize();

@@ -14,10 +14,10 @@ class HintPanel : public wxPanel
 public:
     explicit HintPanel(wxWindow* parent);
 
-    // Shows a page's hint and answers the panel's size for it at width or,
-    // when the check box needs more, at the check box's: tall enough for the
-    // hint's lines whole at any text size, never lower than designed, and
-    // cut at kMaxHintLines lines.
+    // Shows a page's hint and answers the panel's size for it at width: tall
+    // enough for the hint's lines and the check box's caption whole at any
+    // text size (the caption wraps when it is wider), never lower than
+    // designed, and the hint cut at kMaxHintLines lines.
     wxSize ShowHint(const wxString& hint, int width);
 
     static constexpr int kMaxHintLines = 8;

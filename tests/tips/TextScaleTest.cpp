@@ -17,51 +17,66 @@
 
 namespace {
 
-// The height of all the lines of a label's text as the toolkit has wrapped
-// them at the width it last gave the label, whatever of it shows.
-int NativeTextHeight(wxStaticText* label)
+template <class F>
+F NativeFunction(const char* name)
 {
-    const auto getLayout = reinterpret_cast<void* (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_label_get_layout"));
-    const auto pixelSize = reinterpret_cast<void (*)(void*, int*, int*)>(dlsym(RTLD_DEFAULT, "pango_layout_get_pixel_size"));
+    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
+}
+
+// The size of all the lines of a native label's text as the toolkit has
+// wrapped them at the width it last gave the label, whatever of it shows.
+wxSize NativeTextSize(void* label)
+{
+    const auto getLayout = NativeFunction<void* (*)(void*)>("gtk_label_get_layout");
+    const auto pixelSize = NativeFunction<void (*)(void*, int*, int*)>("pango_layout_get_pixel_size");
     if (!getLayout || !pixelSize) {
         ADD_FAILURE() << "the native label functions are not loaded";
-        return 0;
+        return wxSize();
     }
-    int width = 0;
-    int height = 0;
-    pixelSize(getLayout(label->GetHandle()), &width, &height);
-    return height;
+    wxSize size;
+    pixelSize(getLayout(label), &size.x, &size.y);
+    return size;
+}
+
+int NativeTextHeight(wxStaticText* label)
+{
+    return NativeTextSize(label->GetHandle()).y;
+}
+
+// Where and how large the toolkit last laid a native widget out; a widget
+// without a window of its own, as a check box and its caption, in its
+// parent's coordinates.
+wxRect NativeArea(void* widget)
+{
+    struct Allocation
+    {
+        int x, y, width, height;
+    };
+    const auto allocation = NativeFunction<void (*)(void*, Allocation*)>("gtk_widget_get_allocation");
+    if (!allocation) {
+        ADD_FAILURE() << "the native widget functions are not loaded";
+        return wxRect();
+    }
+    Allocation area{0, 0, 0, 0};
+    allocation(widget, &area);
+    return wxRect(area.x, area.y, area.width, area.height);
 }
 
 // The size the toolkit last gave a widget: what it draws in.
 wxSize NativeAllocation(wxWindow* window)
 {
-    const auto width = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_width"));
-    const auto height = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_height"));
-    if (!width || !height) {
-        ADD_FAILURE() << "the native widget functions are not loaded";
-        return wxDefaultSize;
-    }
-    return wxSize(width(window->GetHandle()), height(window->GetHandle()));
+    return NativeArea(window->GetHandle()).GetSize();
 }
 
-// The least size a widget needs to be drawn whole, as the toolkit measures it.
-wxSize NativeMinimum(wxWindow* window)
+// The native label that shows a check box's caption.
+void* NativeCaption(wxCheckBox* box)
 {
-    struct Requisition
-    {
-        int width;
-        int height;
-    };
-    const auto preferred = reinterpret_cast<void (*)(void*, Requisition*, Requisition*)>(
-        dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_size"));
-    if (!preferred) {
-        ADD_FAILURE() << "the native widget functions are not loaded";
-        return wxDefaultSize;
+    const auto child = NativeFunction<void* (*)(void*)>("gtk_bin_get_child");
+    if (!child) {
+        ADD_FAILURE() << "the native container functions are not loaded";
+        return nullptr;
     }
-    Requisition minimum{0, 0};
-    preferred(window->GetHandle(), &minimum, nullptr);
-    return wxSize(minimum.width, minimum.height);
+    return child(box->GetHandle());
 }
 
 // The desktop's text scale, as GDK_DPI_SCALE sets it at start-up, changed
@@ -171,19 +186,23 @@ TEST_F(TextScaleTest, WidgetsOverAPictureShowTheSamePixelsAtEveryTextScale)
     }
 }
 
-// Guards against a hint cut in half at a large text size: the panel grows
-// until each line of the hint shows whole, at the width of the picture, and
-// gives the check box all it needs. Both for a panel made at that text size,
-// as at start-up, and for one made before the desktop's text size changed,
-// when it shows its next page.
-TEST_F(TextScaleTest, TheHintPanelShowsEveryLineOfItsHintAtEveryTextScale)
+// Guards against a hint or a check box caption cut in half at a large text
+// size, and against a panel wider than the picture, which leaves a strip
+// beside it: the panel keeps the picture's width, wraps the hint and the
+// caption there and grows until each of their lines shows whole. Both for a
+// panel made at that text size, as at start-up, and for one made before the
+// desktop's text size changed, when it shows its next page; that one comes
+// back to its first size when the text does.
+TEST_F(TextScaleTest, TheHintPanelKeepsThePicturesWidthAndShowsEveryLineWholeAtEveryTextScale)
 {
     const wxString hint = wxString::FromUTF8("Подсказка:\n   1. Нажмите правой клавишей мыши на элементе "
                                              "чтобы получить справку\n   2. Нажмите Accept чтобы продолжить");
+    const int pictureWidth = 495;
     auto* shownBefore = new HintPanel(frame);
-    shownBefore->SetSize(shownBefore->ShowHint(hint, 495));
+    shownBefore->SetSize(shownBefore->ShowHint(hint, pictureWidth));
     PumpEvents();
-    for (double scale : {1.0, 1.5, 2.0}) {
+    const wxSize firstSize = shownBefore->GetSize();
+    for (double scale : {1.0, 1.5, 2.0, 1.0}) {
         // Until its next page the panel shown before keeps its old size, and
         // the toolkit may complain of its check box meanwhile: not checked.
         StderrCapture changing;
@@ -196,20 +215,29 @@ TEST_F(TextScaleTest, TheHintPanelShowsEveryLineOfItsHintAtEveryTextScale)
                                             << (madeBefore ? "panel made before the change" : "panel made at it"));
             StderrCapture err;
             HintPanel* panel = madeBefore ? shownBefore : new HintPanel(frame);
-            panel->SetSize(panel->ShowHint(hint, 495));
+            panel->SetSize(panel->ShowHint(hint, pictureWidth));
             wxStaticText* label = panel->GetHintLabel();
             wxCheckBox* box = panel->GetOnMoveCheck();
-            // The toolkit lays the new sizes out a moment later; the label's
-            // lines are wrapped at the width it last gave.
+            // The toolkit lays the new sizes out a moment later; the lines
+            // are wrapped at the widths it last gave.
             ASSERT_TRUE(WaitFor([&] {
                 return NativeAllocation(label) == label->GetSize() && NativeAllocation(box) == box->GetSize();
             })) << "the toolkit never gave the label and the check box the sizes the panel set";
-            EXPECT_GE(label->GetClientSize().y, NativeTextHeight(label)) << "the last lines are cut";
+            EXPECT_EQ(pictureWidth, panel->GetSize().x) << "the panel is not as wide as the picture";
+            EXPECT_GE(label->GetClientSize().y, NativeTextHeight(label)) << "the hint's last lines are cut";
             EXPECT_LE(box->GetRect().GetRight(), panel->GetClientSize().x) << "the check box stands past the panel";
-            const wxSize need = NativeMinimum(box);
-            EXPECT_TRUE(box->GetSize().x >= need.x && box->GetSize().y >= need.y)
-                << "the check box has " << box->GetSize().x << "x" << box->GetSize().y << " and needs " << need.x
-                << "x" << need.y;
+            void* nativeCaption = NativeCaption(box);
+            ASSERT_NE(nullptr, nativeCaption) << "the check box has no caption";
+            const wxRect boxArea = NativeArea(box->GetHandle());
+            const wxRect captionArea = NativeArea(nativeCaption);
+            const wxSize caption = NativeTextSize(nativeCaption);
+            EXPECT_TRUE(boxArea.Contains(captionArea)) << "the caption stands past the check box";
+            EXPECT_TRUE(caption.x <= captionArea.width && caption.y <= captionArea.height)
+                << "the caption's text is " << caption.x << "x" << caption.y << " and has " << captionArea.width
+                << "x" << captionArea.height;
+            if (madeBefore && scale == 1.0) {
+                EXPECT_EQ(firstSize, panel->GetSize()) << "the panel did not come back to its size at scale 1";
+            }
             // The toolkit complains when it must give a check box less than it needs.
             const std::vector<std::string> warnings = err.Lines("Gtk-");
             EXPECT_TRUE(warnings.empty()) << warnings.front();
