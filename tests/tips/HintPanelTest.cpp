@@ -1,4 +1,5 @@
 #include "ClassicColours.h"
+#include "GtkProbe.h"
 #include "HintPanel.h"
 #include "TempWorkDir.h"
 #include "TipFrame.h"
@@ -11,8 +12,6 @@
 #include <wx/checkbox.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
-
-#include <dlfcn.h>
 
 #include <filesystem>
 #include <fstream>
@@ -202,44 +201,6 @@ TEST_F(HintPanelTest, ClassicColoursAndTheHintLabelsFixedSize)
     EXPECT_NEAR(rows * 3 / 4, label->GetSize().y, 2);
 }
 
-namespace {
-
-// What the toolkit's native label does with its text, asked of the native
-// widget itself: these are the symbols of the toolkit libraries already loaded.
-struct NativeLabelLayout
-{
-    bool wraps = false;
-    int lines = 0;
-    wxSize extent;
-};
-
-template <class F>
-F NativeFunction(const char* name)
-{
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
-
-NativeLabelLayout LayoutOf(wxStaticText* label)
-{
-    const auto getLineWrap = NativeFunction<int (*)(void*)>("gtk_label_get_line_wrap");
-    const auto getLayout = NativeFunction<void* (*)(void*)>("gtk_label_get_layout");
-    const auto lineCount = NativeFunction<int (*)(void*)>("pango_layout_get_line_count");
-    const auto pixelSize = NativeFunction<void (*)(void*, int*, int*)>("pango_layout_get_pixel_size");
-    NativeLabelLayout result;
-    if (!getLineWrap || !getLayout || !lineCount || !pixelSize) {
-        ADD_FAILURE() << "the native label functions are not loaded";
-        return result;
-    }
-    void* widget = label->GetHandle();
-    void* layout = getLayout(widget);
-    result.wraps = getLineWrap(widget) != 0;
-    result.lines = lineCount(layout);
-    pixelSize(layout, &result.extent.x, &result.extent.y);
-    return result;
-}
-
-}
-
 // Guards the toolkit's own wrapping of a fixed-size label: a long hint must
 // wrap at the label's width and be cut at its height, never grow the panel.
 TEST_F(HintPanelTest, ALongHintWrapsInsideTheLabelAndIsCutAtItsHeight)
@@ -256,10 +217,10 @@ TEST_F(HintPanelTest, ALongHintWrapsInsideTheLabelAndIsCutAtItsHeight)
 
     EXPECT_EQ(labelSize, label->GetSize());
     EXPECT_EQ(panelSize, panel->GetSize());
-    const NativeLabelLayout layout = LayoutOf(label);
-    EXPECT_TRUE(layout.wraps);
-    EXPECT_GE(layout.lines, 5);
-    EXPECT_LE(layout.extent.x, labelSize.x);
+    EXPECT_TRUE(NativeWraps(*label));
+    EXPECT_GE(NativeLineCount(*label), 5);
+    const wxSize text = NativeTextSize(label->GetHandle());
+    EXPECT_LE(text.x, labelSize.x);
     // More lines than the label holds: the rest is cut off, not shown.
-    EXPECT_GT(layout.extent.y, labelSize.y);
+    EXPECT_GT(text.y, labelSize.y);
 }
