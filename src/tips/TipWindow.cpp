@@ -63,6 +63,8 @@ TipWindow::TipWindow(wxWindow* parent) : placeKeeper(*this, std::make_unique<Ser
     SetSizer(sizer);
     sizer->SetSizeHints(this);
 
+    // Mapped at its text's size, not at the one measured while hidden.
+    FitTipBeforeMapping(*this, [this] { FitToText(); });
     Bind(wxEVT_PAINT, &TipWindow::OnPaint, this);
     Bind(wxEVT_CLOSE_WINDOW, &TipWindow::OnClose, this);
 
@@ -96,9 +98,10 @@ void TipWindow::ShowTip(wxWindow* owner, const wxString& key)
         FitToText();
     }
 
-    // Placed before it is mapped, and again once it is: until the window
-    // is first shown the text measures itself without its font. The outer
-    // size counts the border that a window manager may draw around it.
+    // Placed before it is mapped, and again once it is: it is fitted to its
+    // text as it is mapped (until the window is first shown the text
+    // measures itself without its font). The outer size counts the border
+    // that a window manager may draw around it.
     const auto place = [this] {
         placeKeeper.Place(PlaceTip(wxGetMousePosition(), GetSize(), wxGetDisplaySize()), GetClientSize());
     };

@@ -7,6 +7,7 @@
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 namespace {
@@ -80,4 +81,10 @@ ScopedTextScale::~ScopedTextScale()
     // The next case starts from the text as it was.
     if (!WaitFor([&] { return NativeTextHeight(*witness) == textBefore; }))
         ADD_FAILURE() << "the witness's text never came back to its height before the change";
+}
+
+unsigned long NativeXWindow(const wxWindow& window)
+{
+    GdkWindow* native = window.GetHandle() ? gtk_widget_get_window(window.GetHandle()) : nullptr;
+    return native && GDK_IS_X11_WINDOW(native) ? gdk_x11_window_get_xid(native) : 0;
 }

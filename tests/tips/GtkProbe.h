@@ -28,6 +28,9 @@ wxRect NativeArea(WXWidget widget);
 // The size the toolkit last gave a widget: what it draws in.
 wxSize NativeAllocation(const wxWindow& window);
 
+// The X window of a realized top-level window; 0 before it is realized.
+unsigned long NativeXWindow(const wxWindow& window);
+
 // The native label that shows a check box's caption; nullptr when none.
 WXWidget NativeCaption(const wxCheckBox& box);
 

@@ -1,3 +1,4 @@
+#include "GtkProbe.h"
 #include "TipFonts.h"
 #include "TipTargetBase.h"
 #include "TipsTestSupport.h"
@@ -7,6 +8,8 @@
 #include <wx/frame.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <map>
@@ -74,6 +77,44 @@ TEST_F(TipWindowTest, StartsHiddenWithNoTextAndShowsAKeysTextBesideThePointer)
     const wxSize text = TipText()->GetSize();
     EXPECT_EQ(wxSize(text.x + 10, text.y + 10), tip->GetClientSize());
     EXPECT_EQ(wxPoint(5, 5), TipText()->GetPosition());
+}
+
+// Guards against a first tip mapped at the size its text measured while the
+// window was hidden (without its font) and resized a moment later: a busy
+// window manager showed that size.
+TEST_F(TipWindowTest, TheFirstTipIsMappedAtTheSizeOfItsText)
+{
+    Display* x = XOpenDisplay(nullptr);
+    ASSERT_NE(nullptr, x) << "no X display";
+    XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
+    XSync(x, False);
+
+    tip->ShowTip(owner, "ID_ONE");
+    ASSERT_TRUE(TipShows("First tip"));
+    const unsigned long id = NativeXWindow(*tip);
+    XWindowAttributes attributes;
+    ASSERT_TRUE(id && XGetWindowAttributes(x, id, &attributes)) << "the tip has no X window";
+    const wxSize shown(attributes.width, attributes.height);
+
+    // The tip's size as the server had it when it was mapped.
+    XSync(x, False);
+    wxSize atMap;
+    bool mapped = false;
+    wxSize size;
+    while (XPending(x) && !mapped) {
+        XEvent event;
+        XNextEvent(x, &event);
+        if (event.type == CreateNotify && event.xcreatewindow.window == id)
+            size = wxSize(event.xcreatewindow.width, event.xcreatewindow.height);
+        else if (event.type == ConfigureNotify && event.xconfigure.window == id)
+            size = wxSize(event.xconfigure.width, event.xconfigure.height);
+        else if (event.type == MapNotify && event.xmap.window == id)
+            mapped = true;
+    }
+    XCloseDisplay(x);
+    ASSERT_TRUE(mapped) << "the server reported no map of the tip";
+    EXPECT_EQ(shown, tip->GetSize()) << "the server and the toolkit disagree on the tip's size";
+    EXPECT_EQ(shown, size) << "the tip was mapped at another size than the one it shows";
 }
 
 TEST_F(TipWindowTest, NearTheDisplaysCornerTheTipFlipsToTheOtherSide)

@@ -4,6 +4,8 @@
 
 #include <gtk/gtk.h>
 
+#include <utility>
+
 namespace {
 
 // A manager that unmanages a hidden window may drop its state just after the
@@ -35,6 +37,28 @@ void MarkAsTip(wxTopLevelWindow& tip)
     gtk_window_set_skip_pager_hint(window, TRUE);
     gtk_window_set_keep_above(window, TRUE);
     g_signal_connect(tip.GetHandle(), "map-event", G_CALLBACK(OnMapped), nullptr);
+}
+
+namespace {
+
+void OnCheckResize(GtkContainer* container, gpointer data)
+{
+    // Only as the window is shown: the fit resizes it, which asks again.
+    if (!gtk_widget_get_mapped(GTK_WIDGET(container)))
+        (*static_cast<std::function<void()>*>(data))();
+}
+
+void DeleteFit(gpointer data, GClosure* /*closure*/)
+{
+    delete static_cast<std::function<void()>*>(data);
+}
+
+}
+
+void FitTipBeforeMapping(wxTopLevelWindow& tip, std::function<void()> fit)
+{
+    g_signal_connect_data(tip.GetHandle(), "check-resize", G_CALLBACK(OnCheckResize),
+                          new std::function<void()>(std::move(fit)), &DeleteFit, GConnectFlags(0));
 }
 
 void MakeTipTransientFor(wxTopLevelWindow& tip, wxWindow* owner)
