@@ -35,13 +35,22 @@ def scenario(run, help, manager):
         return run.require(f"a tip beside the pointer for {what}", help.tip_beside_pointer(help.main))
 
     # --- the size: the first tip of the run as large as the same tip later,
-    # and a smaller text after a larger one
+    # and a smaller text after a larger one. The tip stands beside the pointer
+    # as soon as it is placed; a busy manager may apply its new size a moment
+    # later: each size is waited for.
+    def size_of(tip):
+        g = x.geometry(tip.window)
+        return f"{g.width}x{g.height}"
+
     first = tip_of("license/Accept", "Accept")
     larger = tip_of("license/Decline", "Decline")
+    run.check(f"Decline's tip is wider than Accept's {first.size()}",
+              lambda: x.geometry(larger.window).width > first.width or Miss(f"Decline's tip is {size_of(larger)}"))
+    larger_size = size_of(larger)
     again = tip_of("license/Accept", "Accept after Decline")
-    run.check_now(f"Accept's tip is {again.size()} first and after Decline's {larger.size()}",
-                  lambda: first.size() == again.size() and larger.width > again.width or
-                  Miss(f"Accept's tip is {first.size()} first, {again.size()} after Decline's {larger.size()}"))
+    run.check(f"Accept's tip is {first.size()} first and after Decline's {larger_size}",
+              lambda: size_of(again) == first.size() or
+              Miss(f"Accept's tip is {first.size()} first, {size_of(again)} after Decline's {larger_size}"))
 
     # --- the outline: one dark (logical) pixel at every edge of the tip's own window.
     # A mapped tip may not be painted yet: look until it is.
