@@ -2,8 +2,9 @@
 // the pictures, row by row with what each button says and does. Plain data
 // without the toolkit: the program builds its pages from these rows, the
 // picture generator outlines and checks them on its overlay sheet, and the
-// end-to-end scripts click and mask them through catalogue_places.sh, which
-// the build writes from them. A place moved here moves in all three.
+// end-to-end tests and the benchmark click and mask them through
+// catalogue_places.json, which the build writes from them. A place moved
+// here moves in all three.
 #pragma once
 
 #include "TableRows.h"
